@@ -1,0 +1,34 @@
+#include "Chars.h"
+
+#include "Errors.h"
+
+namespace zub {
+
+static void checkPosition(const std::string& text, int position) {
+    if (position < 1 || static_cast<std::size_t>(position) > text.size())
+        throw ERangeError();
+}
+
+char charAt(const std::string& text, int position) {
+    checkPosition(text, position);
+    return text[static_cast<std::size_t>(position) - 1];
+}
+
+void setCharAt(std::string& text, int position, char c) {
+    checkPosition(text, position);
+    text[static_cast<std::size_t>(position) - 1] = c;
+}
+
+std::string charsAt(const std::string& text, int first, int last) {
+    std::string out;
+    for (int p = first; p <= last; ++p)
+        out += charAt(text, p);
+    return out;
+}
+
+void putChars(std::string& text, int first, const std::string& value) {
+    for (std::size_t k = 0; k < value.size(); ++k)
+        setCharAt(text, first + static_cast<int>(k), value[k]);
+}
+
+} // namespace zub

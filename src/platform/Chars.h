@@ -1,0 +1,20 @@
+#pragma once
+// Checked access to one character of a text by its position, counted from 1.
+// A position outside the text is a "Range check error", never a silent read.
+
+#include <string>
+
+namespace zub {
+
+char charAt(const std::string& text, int position);
+void setCharAt(std::string& text, int position, char c);
+
+// The characters from `first` to `last` (inclusive, 1-based), each checked in
+// order, so the first missing one fails.
+std::string charsAt(const std::string& text, int first, int last);
+
+// Writes `value` over the text from position `first` on, one checked
+// character at a time.
+void putChars(std::string& text, int first, const std::string& value);
+
+} // namespace zub

@@ -1,0 +1,34 @@
+#include "Errors.h"
+
+#include "Cp1252.h"
+
+namespace zub {
+
+ERangeError::ERangeError() : Error("Range check error") {}
+
+EListError::EListError(int index)
+    : Error("List index out of bounds (" + std::to_string(index) + ")"), m_index(index) {}
+
+EConvertError::EConvertError(const std::string& text)
+    : Error("'" + cp1252ToUtf8(text) + "' is not a valid integer value") {}
+
+EFOpenError::EFOpenError(const std::string& fileName) : Error("Cannot open file " + fileName) {}
+
+EFCreateError::EFCreateError(const std::string& fileName)
+    : Error("Cannot create file " + fileName) {}
+
+EWriteError::EWriteError() : Error("Stream write error") {}
+
+ELineTooLong::ELineTooLong(const std::string& fileName, int lineNumber, std::size_t maxLength)
+    : Error("Cannot open file " + fileName + ": line " + std::to_string(lineNumber) +
+            " is longer than " + std::to_string(maxLength) + " characters") {}
+
+EMaskError::EMaskError() : Error("Invalid input value.  Use escape key to abandon changes") {}
+
+std::string errorBoxText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        return message + ".";
+    return message;
+}
+
+} // namespace zub

@@ -1,0 +1,73 @@
+#pragma once
+// The errors that end a handler. Their texts are the ones the user sees in the
+// error box, so they are kept exactly; the error box adds the full stop.
+
+#include <stdexcept>
+#include <string>
+
+namespace zub {
+
+// Every error of the editor; what() is UTF-8 text ready for the error box.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A character position below 1 or beyond the end of a text.
+class ERangeError : public Error {
+public:
+    ERangeError();
+};
+
+// A roster line outside the roster; -1 when no line is selected.
+class EListError : public Error {
+public:
+    explicit EListError(int index);
+    int index() const { return m_index; }
+
+private:
+    int m_index;
+};
+
+// A text that the integer conversion refuses; the text is quoted exactly.
+class EConvertError : public Error {
+public:
+    // `text` is in the roster's bytes (Windows-1252); the message is UTF-8.
+    explicit EConvertError(const std::string& text);
+};
+
+// A team file that cannot be opened for reading; the name is UTF-8.
+class EFOpenError : public Error {
+public:
+    explicit EFOpenError(const std::string& fileName);
+};
+
+// A team file that cannot be created or replaced.
+class EFCreateError : public Error {
+public:
+    explicit EFCreateError(const std::string& fileName);
+};
+
+// Not every byte of a team file could be written.
+class EWriteError : public Error {
+public:
+    EWriteError();
+};
+
+// A line longer than the roster list can give back.
+class ELineTooLong : public Error {
+public:
+    ELineTooLong(const std::string& fileName, int lineNumber, std::size_t maxLength);
+};
+
+// An entry field left with a required position empty.
+class EMaskError : public Error {
+public:
+    EMaskError();
+};
+
+// The error box's rule: a full stop is added when the last character sorts
+// after "." (so "Range check error." but "List index out of bounds (3)").
+std::string errorBoxText(const std::string& message);
+
+} // namespace zub

@@ -1,0 +1,51 @@
+#pragma once
+// The roster: an ordered list of byte lines. Every access by index is checked
+// ("List index out of bounds (%d)"). The list view watches it through an
+// Observer, so the lines are held once, here, and never copied into widgets.
+
+#include <string>
+#include <vector>
+
+namespace zub {
+
+class LineList {
+public:
+    // Told before and after each change, so a view can keep its rows and
+    // selection in step. Ranges are [first, last] inclusive.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void beginReset() = 0;
+        virtual void endReset() = 0;
+        virtual void beginInsert(int first, int last) = 0;
+        virtual void endInsert() = 0;
+        virtual void beginRemove(int first, int last) = 0;
+        virtual void endRemove() = 0;
+        virtual void lineChanged(int index) = 0;
+    };
+
+    LineList() = default;
+    explicit LineList(std::vector<std::string> lines) : m_lines(std::move(lines)) {}
+    LineList(const LineList&) = delete;
+    LineList& operator=(const LineList&) = delete;
+
+    int count() const { return static_cast<int>(m_lines.size()); }
+    const std::string& get(int index) const;
+    void put(int index, std::string line);
+    void add(std::string line);
+    void del(int index);
+    void clear();
+    // Replaces every line at once (a file read, a blank roster).
+    void assign(std::vector<std::string> lines);
+
+    const std::vector<std::string>& lines() const { return m_lines; }
+    void setObserver(Observer* observer) { m_observer = observer; }
+
+private:
+    void check(int index) const;
+
+    std::vector<std::string> m_lines;
+    Observer* m_observer = nullptr;
+};
+
+} // namespace zub

@@ -1,0 +1,170 @@
+#include "MaskedText.h"
+
+#include <algorithm>
+
+namespace zub {
+
+bool isLetterOrDigit(char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+        return true;
+    switch (c) {
+    case 0x83: // f with hook
+    case 0x8A: // S caron
+    case 0x8C: // OE
+    case 0x8E: // Z caron
+    case 0x9A:
+    case 0x9C:
+    case 0x9E:
+    case 0x9F: // Y diaeresis
+    case 0xAA: // feminine ordinal
+    case 0xB5: // micro
+    case 0xBA: // masculine ordinal
+        return true;
+    default:
+        return c >= 0xC0 && c != 0xD7 && c != 0xF7;
+    }
+}
+
+MaskedText::MaskedText(const std::string& mask) : m_mask(mask) {
+    const std::string positions = mask.substr(0, mask.find(';'));
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const char m = positions[i];
+        if (m == '!') {
+            m_fillFromRight = true;
+        } else if (m == '\\' && i + 1 < positions.size()) {
+            m_slots.push_back({0, positions[++i]});
+        } else if (m == '9' || m == 'A' || m == 'a' || m == 'c') {
+            m_slots.push_back({m, 0});
+        } else {
+            m_slots.push_back({0, m});
+        }
+    }
+}
+
+std::string MaskedText::text() const {
+    std::string out;
+    out.reserve(m_slots.size());
+    for (const Slot& s : m_slots)
+        out += s.value ? s.value : ' ';
+    return out;
+}
+
+std::string MaskedText::displayText() const {
+    std::string out;
+    out.reserve(m_slots.size());
+    for (const Slot& s : m_slots)
+        out += s.value ? s.value : '_';
+    return out;
+}
+
+void MaskedText::setText(const std::string& text) {
+    // Cut the text at the mask's fixed characters, in order; each run of
+    // editable positions takes the part that stands at its place.
+    std::size_t from = 0;
+    std::size_t slot = 0;
+    while (slot <= m_slots.size()) {
+        std::size_t runEnd = slot;
+        while (runEnd < m_slots.size() && m_slots[runEnd].kind)
+            ++runEnd;
+        std::string part;
+        if (runEnd < m_slots.size()) {
+            const std::size_t cut = text.find(m_slots[runEnd].value, from);
+            part = text.substr(from, cut == std::string::npos ? std::string::npos : cut - from);
+            from = cut == std::string::npos ? text.size() : cut + 1;
+        } else {
+            part = from < text.size() ? text.substr(from) : std::string();
+            from = text.size();
+        }
+        const std::size_t runLength = runEnd - slot;
+        if (part.size() > runLength)
+            part = m_fillFromRight ? part.substr(part.size() - runLength)
+                                   : part.substr(0, runLength);
+        const std::size_t pad = runLength - part.size();
+        for (std::size_t k = 0; k < runLength; ++k) {
+            char c = 0;
+            if (m_fillFromRight ? k >= pad : k < part.size())
+                c = part[m_fillFromRight ? k - pad : k];
+            m_slots[slot + k].value = (c == ' ' || c == '_') ? 0 : c;
+        }
+        if (runEnd >= m_slots.size())
+            break;
+        slot = runEnd + 1;
+    }
+}
+
+bool MaskedText::isFixed(int position) const {
+    return m_slots.at(static_cast<std::size_t>(position)).kind == 0;
+}
+
+bool MaskedText::isEmpty(int position) const {
+    return m_slots.at(static_cast<std::size_t>(position)).value == 0;
+}
+
+bool MaskedText::isRequired(int position) const {
+    return m_slots.at(static_cast<std::size_t>(position)).kind == 'A';
+}
+
+bool MaskedText::accepts(int position, char c) const {
+    switch (m_slots.at(static_cast<std::size_t>(position)).kind) {
+    case '9':
+        return c >= '0' && c <= '9';
+    case 'A':
+    case 'a':
+        return isLetterOrDigit(c);
+    case 'c':
+        return static_cast<unsigned char>(c) >= ' ';
+    default:
+        return false;
+    }
+}
+
+int MaskedText::firstEmptyRequired() const {
+    for (int p = 0; p < width(); ++p)
+        if (isRequired(p) && isEmpty(p))
+            return p;
+    return -1;
+}
+
+int MaskedText::nextEditable(int cursor) const {
+    int p = cursor;
+    while (p < width() && isFixed(p))
+        ++p;
+    return p;
+}
+
+int MaskedText::previousEditable(int cursor) const {
+    int p = cursor - 1;
+    while (p >= 0 && isFixed(p))
+        --p;
+    return p;
+}
+
+MaskedText::TypeResult MaskedText::type(int cursor, char c) {
+    // A fixed character typed before its place jumps past it ("-" in a count).
+    for (int p = cursor; p < width(); ++p) {
+        if (isFixed(p) && m_slots[static_cast<std::size_t>(p)].value == c)
+            return {true, nextEditable(p + 1)};
+    }
+    const int p = nextEditable(cursor);
+    if (p >= width() || !accepts(p, c))
+        return {false, cursor};
+    m_slots[static_cast<std::size_t>(p)].value = c;
+    return {true, nextEditable(p + 1)};
+}
+
+int MaskedText::backspace(int cursor) {
+    const int p = previousEditable(cursor);
+    if (p < 0)
+        return cursor;
+    m_slots[static_cast<std::size_t>(p)].value = 0;
+    return p;
+}
+
+void MaskedText::erase(int from, int to) {
+    for (int p = std::max(from, 0); p < std::min(to, width()); ++p)
+        if (!isFixed(p))
+            m_slots[static_cast<std::size_t>(p)].value = 0;
+}
+
+} // namespace zub

@@ -1,0 +1,74 @@
+#pragma once
+// The masked-text engine behind every entry field, free of any widget.
+//
+// A mask such as "!999\-A;1;_" has, before its first ";", one position per
+// character: "9" a digit, "A" a required letter or digit, "a" an optional
+// letter or digit, "c" any character, "\x" the fixed character x. A leading
+// "!" makes a part that is set too short fill its positions from the right.
+// The engine holds one character per position, or nothing for an empty one;
+// that is the whole state of a field.
+
+#include "TextField.h"
+
+#include <string>
+#include <vector>
+
+namespace zub {
+
+class MaskedText : public TextField {
+public:
+    explicit MaskedText(const std::string& mask);
+
+    const std::string& mask() const { return m_mask; }
+    int width() const { return static_cast<int>(m_slots.size()); }
+
+    // Full width; an empty position reads as a space, a fixed one as itself.
+    std::string text() const override;
+    // The empty text empties every position; otherwise each run of editable
+    // positions between fixed characters takes its part of the text (right-
+    // aligned under "!"); a space or "_" leaves a position empty.
+    void setText(const std::string& text) override;
+    // What the field shows: "_" for an empty position.
+    std::string displayText() const;
+
+    bool isFixed(int position) const;
+    bool isEmpty(int position) const;
+    bool isRequired(int position) const;
+    // Whether typing `c` into the editable position is allowed.
+    bool accepts(int position, char c) const;
+    // The first required position that is empty, or -1.
+    int firstEmptyRequired() const;
+
+    // Typing at a cursor (0..width). The character goes into the position at
+    // the cursor (passing over a fixed one) and the cursor moves on; a fixed
+    // character typed before its place moves the cursor past it. Refused
+    // characters change nothing.
+    struct TypeResult {
+        bool accepted;
+        int cursor;
+    };
+    TypeResult type(int cursor, char c);
+    // Empties the editable position before the cursor; returns the new cursor.
+    int backspace(int cursor);
+    // Empties every editable position in [from, to).
+    void erase(int from, int to);
+    // The next and previous editable position from a cursor, for moving.
+    int nextEditable(int cursor) const;
+    int previousEditable(int cursor) const;
+
+private:
+    struct Slot {
+        char kind;  // '9', 'A', 'a', 'c', or 0 for a fixed character
+        char value; // the character, or 0 when empty (fixed: the character)
+    };
+
+    std::string m_mask;
+    bool m_fillFromRight = false;
+    std::vector<Slot> m_slots;
+};
+
+// A letter or digit as the mask positions "A" and "a" understand it, for a
+// Windows-1252 byte (accented letters included).
+bool isLetterOrDigit(char c);
+
+} // namespace zub

@@ -1,0 +1,56 @@
+#include "BlankRoster.h"
+
+#include <vector>
+
+namespace zub {
+
+static const char kBatterCaptions[] =
+    "AB Hit  2B  3B  HR  BB  SO RBI B %%% SB CS Gam Gam-P Gam-P Gam-P Gam-P";
+
+// The batter captions from character 29 on, with the defense word in place.
+static std::string batterCaptions(const std::string& defenseWord) {
+    std::string captions = kBatterCaptions;
+    captions.replace(captions.find("%%%"), 3, defenseWord.substr(0, 3));
+    return captions;
+}
+
+std::string firstHeaderLine(const std::string& defenseWord) {
+    return "*" + std::string(27, ' ') + batterCaptions(defenseWord);
+}
+
+std::string pitcherHeaderLine() {
+    return "*Pitchers                  Inn Hit  2B  3B  HR  BB  SO ERA T   W  L  S Gam  St";
+}
+
+std::string benchHeaderLine(const std::string& defenseWord) {
+    return "*Bench" + std::string(22, ' ') + batterCaptions(defenseWord);
+}
+
+std::string twoDigitSlot(int slotNumber) {
+    if (slotNumber >= 1 && slotNumber <= 9)
+        return "0" + std::to_string(slotNumber);
+    return std::to_string(slotNumber).substr(0, 2);
+}
+
+std::string blankBatterLine(int slotNumber) { return twoDigitSlot(slotNumber) + std::string(96, ' '); }
+
+std::string blankPitcherLine(int slotNumber) {
+    return twoDigitSlot(slotNumber) + std::string(79, ' ');
+}
+
+void buildBlankRoster(LineList& roster, const std::string& defenseWord) {
+    std::vector<std::string> lines;
+    lines.reserve(37);
+    lines.push_back(firstHeaderLine(defenseWord));
+    for (int slot = 1; slot <= 9; ++slot)
+        lines.push_back(blankBatterLine(slot));
+    lines.push_back(pitcherHeaderLine());
+    for (int slot = 10; slot <= 23; ++slot)
+        lines.push_back(blankPitcherLine(slot));
+    lines.push_back(benchHeaderLine(defenseWord));
+    for (int slot = 24; slot <= 34; ++slot)
+        lines.push_back(blankBatterLine(slot));
+    roster.assign(std::move(lines));
+}
+
+} // namespace zub

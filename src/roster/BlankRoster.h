@@ -1,0 +1,26 @@
+#pragma once
+// The roster a new team starts from: three section header lines and a blank
+// line for each of the 34 slots.
+
+#include "LineList.h"
+
+#include <string>
+
+namespace zub {
+
+// Section header lines exactly as the blank roster holds them; the batter
+// ones take the defense word ("DEF" or "ERR") at characters 62-64.
+std::string firstHeaderLine(const std::string& defenseWord);
+std::string pitcherHeaderLine();
+std::string benchHeaderLine(const std::string& defenseWord);
+
+// "01" to "09", then the first two characters of the decimal text.
+std::string twoDigitSlot(int slotNumber);
+// The slot number followed by spaces to 98 (batter) or 81 (pitcher) characters.
+std::string blankBatterLine(int slotNumber);
+std::string blankPitcherLine(int slotNumber);
+
+// Replaces every roster line by the 37 lines of the blank roster.
+void buildBlankRoster(LineList& roster, const std::string& defenseWord);
+
+} // namespace zub
