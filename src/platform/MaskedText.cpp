@@ -42,7 +42,7 @@ MaskedText::MaskedText(const std::string& mask) : m_mask(mask) {
     }
 }
 
-std::string MaskedText::text() const {
+std::string MaskedText::fieldText() const {
     std::string out;
     out.reserve(m_slots.size());
     for (const Slot& s : m_slots)
@@ -58,7 +58,7 @@ std::string MaskedText::displayText() const {
     return out;
 }
 
-void MaskedText::setText(const std::string& text) {
+void MaskedText::setFieldText(const std::string& text) {
     // Cut the text at the mask's fixed characters, in order; each run of
     // editable positions takes the part that stands at its place.
     std::size_t from = 0;

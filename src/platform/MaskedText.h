@@ -23,11 +23,11 @@ public:
     int width() const { return static_cast<int>(m_slots.size()); }
 
     // Full width; an empty position reads as a space, a fixed one as itself.
-    std::string text() const override;
+    std::string fieldText() const override;
     // The empty text empties every position; otherwise each run of editable
     // positions between fixed characters takes its part of the text (right-
     // aligned under "!"); a space or "_" leaves a position empty.
-    void setText(const std::string& text) override;
+    void setFieldText(const std::string& text) override;
     // What the field shows: "_" for an empty position.
     std::string displayText() const;
 
