@@ -1,0 +1,13 @@
+#pragma once
+// Roster bytes to screen characters and back, one character per byte.
+
+#include <QString>
+#include <string>
+
+namespace zub {
+
+QString fromCp1252(const std::string& bytes);
+// False (and `bytes` untouched) when a character has no Windows-1252 form.
+bool toCp1252(const QString& text, std::string& bytes);
+
+} // namespace zub

@@ -1,0 +1,71 @@
+#include "TApplication.h"
+
+#include "Errors.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+
+namespace zub {
+
+static TApplication* s_instance = nullptr;
+
+TApplication::TApplication(const QString& title) : m_title(title) {
+    s_instance = this;
+    QApplication::setApplicationName(title);
+    QApplication::setApplicationDisplayName(title);
+}
+
+TApplication::~TApplication() {
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+TApplication& TApplication::instance() { return *s_instance; }
+
+void TApplication::run(const std::function<void()>& handler) noexcept {
+    try {
+        handler();
+        return;
+    } catch (const std::exception& e) {
+        try {
+            if (s_instance)
+                s_instance->showError(e);
+        } catch (...) {
+            // Nothing is left to report with; the window stays usable.
+        }
+    } catch (...) {
+        try {
+            if (s_instance)
+                s_instance->showErrorText(QStringLiteral("Unknown error"));
+        } catch (...) {
+        }
+    }
+}
+
+void TApplication::showError(const std::exception& error) const {
+    showErrorText(QString::fromStdString(errorBoxText(error.what())));
+}
+
+void TApplication::showErrorText(const QString& message) const {
+    QMessageBox box(QMessageBox::Critical, m_title, message, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
+void TApplication::showMessage(const QString& text) const {
+    QMessageBox box(QMessageBox::NoIcon, m_title, text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setWindowModality(Qt::ApplicationModal);
+    // Centred on the screen, not over a window.
+    box.adjustSize();
+    if (QScreen* screen = QApplication::primaryScreen())
+        box.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, box.size(),
+                                     screen->availableGeometry())
+                     .topLeft());
+    box.exec();
+}
+
+} // namespace zub

@@ -1,0 +1,51 @@
+#include "TFileDialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace zub {
+
+QString caseInsensitivePattern(const QString& pattern) {
+    QString out;
+    for (QChar c : pattern) {
+        if (c.isLetter() && c.toLower() != c.toUpper())
+            out += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+        else
+            out += c;
+    }
+    return out;
+}
+
+bool TFileDialog::execute(QWidget* parent) {
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(m_kind == Kind::Open ? QStringLiteral("OpenDialog")
+                                              : QStringLiteral("SaveDialog"));
+    // Qt's own dialog, so that it looks and behaves the same on every desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    if (m_kind == Kind::Open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        // A typed name of a missing file is accepted; opening it then fails.
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    dialog.setNameFilter(filterName + QStringLiteral(" (") + caseInsensitivePattern(filterPattern) +
+                         QLatin1Char(')'));
+    dialog.setDefaultSuffix(defaultExt);
+    if (!initialDir.isEmpty())
+        dialog.setDirectory(initialDir);
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return false;
+    fileName = QFileInfo(chosen.first()).absoluteFilePath();
+    return true;
+}
+
+} // namespace zub

@@ -1,0 +1,38 @@
+#pragma once
+// The open and save file dialogs: one object each, living as long as their
+// window and keeping their state between uses (the last file name chosen is
+// offered again). No question is asked before an existing file is replaced.
+
+#include <QString>
+
+class QWidget;
+
+namespace zub {
+
+class TFileDialog {
+public:
+    enum class Kind { Open, Save };
+
+    explicit TFileDialog(Kind kind) : m_kind(kind) {}
+
+    QString title;
+    // One entry: its name and the pattern it shows, e.g. "*.dat".
+    QString filterName;
+    QString filterPattern;
+    // Added to a typed name that has no extension.
+    QString defaultExt;
+    QString fileName;
+    QString initialDir;
+
+    // Shows the dialog modally; on a confirmed choice fileName becomes the
+    // chosen file's full name.
+    bool execute(QWidget* parent);
+
+private:
+    Kind m_kind;
+};
+
+// A name pattern that also matches other letter cases ("*.dat" shows "x.DAT").
+QString caseInsensitivePattern(const QString& pattern);
+
+} // namespace zub
