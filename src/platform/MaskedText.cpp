@@ -78,8 +78,8 @@ void MaskedText::setFieldText(const std::string& text) {
         }
         const std::size_t runLength = runEnd - slot;
         if (part.size() > runLength)
-            part = m_fillFromRight ? part.substr(part.size() - runLength)
-                                   : part.substr(0, runLength);
+            part =
+                m_fillFromRight ? part.substr(part.size() - runLength) : part.substr(0, runLength);
         const std::size_t pad = runLength - part.size();
         for (std::size_t k = 0; k < runLength; ++k) {
             char c = 0;
@@ -112,8 +112,13 @@ bool MaskedText::accepts(int position, char c) const {
     case 'A':
     case 'a':
         return isLetterOrDigit(c);
-    case 'c':
-        return static_cast<unsigned char>(c) >= ' ';
+    case 'c': {
+        // Any character, but no control character: neither the C0 ones nor
+        // DEL nor the five bytes that Windows-1252 leaves undefined.
+        const auto b = static_cast<unsigned char>(c);
+        return b >= ' ' && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 &&
+               b != 0x9D;
+    }
     default:
         return false;
     }
@@ -141,16 +146,19 @@ int MaskedText::previousEditable(int cursor) const {
 }
 
 MaskedText::TypeResult MaskedText::type(int cursor, char c) {
-    // A fixed character typed before its place jumps past it ("-" in a count).
-    for (int p = cursor; p < width(); ++p) {
-        if (isFixed(p) && m_slots[static_cast<std::size_t>(p)].value == c)
-            return {true, nextEditable(p + 1)};
-    }
     const int p = nextEditable(cursor);
-    if (p >= width() || !accepts(p, c))
-        return {false, cursor};
-    m_slots[static_cast<std::size_t>(p)].value = c;
-    return {true, nextEditable(p + 1)};
+    if (p < width() && accepts(p, c)) {
+        // A typed space or "_" is an empty position, as it is when set.
+        m_slots[static_cast<std::size_t>(p)].value = (c == ' ' || c == '_') ? 0 : c;
+        return {true, nextEditable(p + 1)};
+    }
+    // A fixed character that the position refuses jumps past its place
+    // ahead ("-" in a count moves to the code).
+    for (int f = cursor; f < width(); ++f) {
+        if (isFixed(f) && m_slots[static_cast<std::size_t>(f)].value == c)
+            return {true, nextEditable(f + 1)};
+    }
+    return {false, cursor};
 }
 
 int MaskedText::backspace(int cursor) {

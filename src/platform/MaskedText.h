@@ -40,9 +40,10 @@ public:
     int firstEmptyRequired() const;
 
     // Typing at a cursor (0..width). The character goes into the position at
-    // the cursor (passing over a fixed one) and the cursor moves on; a fixed
-    // character typed before its place moves the cursor past it. Refused
-    // characters change nothing.
+    // the cursor (passing over a fixed one) and the cursor moves on; a space
+    // or "_" that a "c" position takes leaves it empty. A fixed character that
+    // the position refuses, typed before its place, moves the cursor past it.
+    // Refused characters, and any typing at the end, change nothing.
     struct TypeResult {
         bool accepted;
         int cursor;
