@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing the editor need on Debian 12,
+# and only what is missing. Uses sudo when not run as root.
+set -euo pipefail
+
+packages=(cmake make g++ qt6-base-dev libgl-dev googletest libgtest-dev libgmock-dev
+          libbenchmark-dev fonts-liberation xvfb xauth)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

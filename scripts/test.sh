@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test through
+# CTest (the widget tests on Qt's offscreen platform, no display needed).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/test -j"$(nproc)"
+ctest --test-dir build/test --output-on-failure -j"$(nproc)"

@@ -1,0 +1,13 @@
+#pragma once
+// The team file named on the command line: every argument is part of it.
+
+#include <string>
+#include <vector>
+
+namespace zub {
+
+// The arguments after the program's own name, joined by single spaces; empty
+// arguments add nothing, not even a space.
+std::string joinParamFile(const std::vector<std::string>& arguments);
+
+} // namespace zub

@@ -1,0 +1,35 @@
+#pragma once
+// The About box: name, version, build date and two credit lines. A click
+// anywhere on it closes it.
+
+#include "TControls.h"
+#include "TForm.h"
+
+#include <QLabel>
+
+namespace zub {
+
+class TForm3 : public TForm {
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+
+    TLabel* Label1;
+    TLabel* Label2;
+    TLabel* Label3;
+    TLabel* Label4;
+    TLabel* Label5;
+    TLabel* Image1;
+
+    void FormClick(QObject* Sender);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void createControls();
+};
+
+extern TForm3* Form3;
+
+} // namespace zub

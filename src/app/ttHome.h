@@ -1,0 +1,149 @@
+#pragma once
+// The main window: the Player Type, the team header, one row of entry fields,
+// the roster list and the command buttons.
+//
+// How an event reaches the document: a click or key on a control runs one
+// handler of TForm1 (Button1Click, ListBox1Click, ...) through
+// TApplication::run, which catches any error and shows the error box. The
+// handler reads the controls it needs (the roster lines of ListBox1, the
+// selected index, the checked Player Type, the entry fields) and hands them
+// to one function of commands/, entry/ or roster/, which does the work on the
+// lines and fields; the list view and the fields show the result at once,
+// since they hold the only copy. Values set by program fire no handler; only
+// the user's own actions do.
+
+#include "EntryFields.h"
+#include "PlayerType.h"
+#include "TControls.h"
+#include "TFileDialog.h"
+#include "TForm.h"
+#include "TListBox.h"
+#include "TMaskEdit.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace zub {
+
+class TForm1 : public TForm {
+    Q_OBJECT
+public:
+    // `arguments` are the command-line arguments after the program's name,
+    // as they came; they name the team file to open.
+    explicit TForm1(std::vector<std::string> arguments, QWidget* parent = nullptr);
+
+    TGroupBox* GroupBox1;
+    TRadioButton* RadioButton1;
+    TRadioButton* RadioButton2;
+    TRadioButton* RadioButton3;
+    TLabel* Label1;
+    TLabel* Label2;
+    TLabel* Label3;
+    TLabel* Label4;
+    TLabel* Label5;
+    TLabel* Label6;
+    TLabel* Label7;
+    TLabel* Label8;
+    TLabel* Label9;
+    TLabel* Label10;
+    TLabel* Label11;
+    TLabel* Label12;
+    TLabel* Label13;
+    TLabel* Label14;
+    TLabel* Label15;
+    TLabel* Label16;
+    TLabel* Label17;
+    TMaskEdit* MaskEdit1;
+    TMaskEdit* MaskEdit2;
+    TMaskEdit* MaskEdit3;
+    TMaskEdit* MaskEdit4;
+    TMaskEdit* MaskEdit5;
+    TMaskEdit* MaskEdit6;
+    TMaskEdit* MaskEdit7;
+    TMaskEdit* MaskEdit8;
+    TMaskEdit* MaskEdit9;
+    TMaskEdit* MaskEdit10;
+    TMaskEdit* MaskEdit11;
+    TMaskEdit* MaskEdit12;
+    TMaskEdit* MaskEdit13;
+    TMaskEdit* MaskEdit14;
+    TMaskEdit* MaskEdit15;
+    TMaskEdit* MaskEdit16;
+    TMaskEdit* MaskEdit17;
+    TMaskEdit* MaskEdit18;
+    TLabel* Label18;
+    TMaskEdit* MaskEdit19;
+    TLabel* Label19;
+    TLabel* Label20;
+    TLabel* Label21;
+    TLabel* Label22;
+    TMaskEdit* MaskEdit20;
+    TMaskEdit* MaskEdit21;
+    TMaskEdit* MaskEdit22;
+    TMaskEdit* MaskEdit23;
+    TLabel* Label23;
+    TMaskEdit* MaskEdit24;
+    TLabel* Label24;
+    TButton* Button1;
+    TListBox* ListBox1;
+    TButton* Button3;
+    TButton* Button4;
+    TButton* Button5;
+    TButton* Button6;
+    TButton* Button7;
+    TMaskEdit* MaskEdit26;
+    TLabel* Label26;
+    TLabel* Label27;
+    TButton* Button8;
+    TFileDialog OpenDialog1{TFileDialog::Kind::Open};
+    TFileDialog SaveDialog1{TFileDialog::Kind::Save};
+    TButton* Button9;
+    TButton* Button2;
+    TButton* Button10;
+    TButton* Button11;
+
+    void FormCreate(QObject* Sender);
+    void RadioButton1Click(QObject* Sender);
+    void ListBox1Click(QObject* Sender);
+    void Label11Click(QObject* Sender);
+    void Button1Click(QObject* Sender);
+    void Button8Click(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    void Button4Click(QObject* Sender);
+    void Button5Click(QObject* Sender);
+    void Button6Click(QObject* Sender);
+    void Button7Click(QObject* Sender);
+    void Button9Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
+    void Button10Click(QObject* Sender);
+    void Button11Click(QObject* Sender);
+
+    // The folder the file dialogs first open in; set only when no file is named.
+    QString StartDir;
+    // The team file named on the command line, as bytes; empty when none.
+    std::string ParamFile;
+
+    // The entry fields by number, for the commands.
+    EntryFields& fields() { return m_fields; }
+    PlayerType playerType() const;
+    TMaskEdit* maskEdit(int number) const;
+    TLabel* label(int number) const;
+
+private:
+    void createControls();
+    void setTabOrders();
+    void connectHandlers();
+    // Runs a handler through the application's runner.
+    template <typename Handler> void bind(QObject* sender, Handler handler);
+    void decodeHeader();
+    void emptyAllFields();
+
+    std::vector<std::string> m_arguments;
+    EntryFields m_fields;
+};
+
+extern TForm1* Form1;
+
+} // namespace zub
