@@ -1,0 +1,349 @@
+#include "TeamFile.h"
+
+#include "Errors.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zub {
+
+namespace {
+
+// Closes the descriptor on every way out, so no failure leaves a file open.
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : m_fd(fd) {}
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    // Closing can report a late write error (NFS, quotas), so it is checked.
+    bool close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+// The whole file in one buffer. For a regular file one read normally fills it
+// (the extra byte lets the next read see the end without growing); a file
+// that grows meanwhile, or one that reports no size, grows the buffer.
+bool readWhole(int fd, std::unique_ptr<char[]>& data, std::size_t& size) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))
+        return false;
+    std::size_t capacity = 64 * 1024;
+    if (S_ISREG(st.st_mode) && st.st_size > 0)
+        capacity = static_cast<std::size_t>(st.st_size) + 1;
+    data = std::make_unique_for_overwrite<char[]>(capacity);
+    size = 0;
+    for (;;) {
+        if (size == capacity) {
+            auto bigger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+            std::memcpy(bigger.get(), data.get(), size);
+            data = std::move(bigger);
+            capacity *= 2;
+        }
+        const ssize_t n = ::read(fd, data.get() + size, capacity - size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return true;
+        size += static_cast<std::size_t>(n);
+    }
+}
+
+const char* findByte(const char* from, const char* end, char c) {
+    const void* hit = std::memchr(from, c, static_cast<std::size_t>(end - from));
+    return hit ? static_cast<const char*>(hit) : end;
+}
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Lines and their CR LF go out through one buffer, so a roster of many short
+// lines costs a few large writes, not two per line.
+class LineWriter {
+public:
+    LineWriter(int fd, const std::vector<std::string>& lines) : m_fd(fd) {
+        std::size_t total = 0;
+        for (const std::string& line : lines)
+            total += line.size() + 2;
+        m_capacity = std::clamp<std::size_t>(total, 1, 1024 * 1024);
+        m_buffer = std::make_unique_for_overwrite<char[]>(m_capacity);
+    }
+
+    void writeLines(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            put(line.data(), line.size());
+            put("\r\n", 2);
+        }
+        flush();
+    }
+
+private:
+    void put(const char* data, std::size_t size) {
+        while (size > 0) {
+            if (m_used == m_capacity)
+                flush();
+            const std::size_t chunk = std::min(size, m_capacity - m_used);
+            std::memcpy(m_buffer.get() + m_used, data, chunk);
+            m_used += chunk;
+            data += chunk;
+            size -= chunk;
+        }
+    }
+
+    void flush() {
+        if (!writeAll(m_fd, m_buffer.get(), m_used))
+            throw EWriteError();
+        m_used = 0;
+    }
+
+    int m_fd;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_capacity = 0;
+    std::size_t m_used = 0;
+};
+
+// Follows symlinks to the file that is really written, so saving through a
+// link updates the link's target and leaves the link in place. A name that
+// does not exist (yet) is its own target.
+bool resolveTarget(const std::string& fileName, std::string& target) {
+    std::string path = fileName;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0) {
+            if (errno != ENOENT)
+                return false;
+            target = path;
+            return true;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            target = path;
+            return true;
+        }
+        char link[PATH_MAX + 1];
+        const ssize_t n = ::readlink(path.c_str(), link, sizeof link);
+        if (n <= 0 || n > PATH_MAX)
+            return false;
+        if (link[0] == '/') {
+            path.assign(link, static_cast<std::size_t>(n));
+        } else {
+            const std::size_t slash = path.rfind('/');
+            path = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
+                   std::string(link, static_cast<std::size_t>(n));
+        }
+    }
+    return false; // a loop of links
+}
+
+// An existing file that the user could not open for writing counts as
+// read-only. Root passes every permission check, so for root the owner-write
+// bit alone says whether the file is meant to be written.
+bool writable(const std::string& path, const struct stat& st) {
+    if (::geteuid() == 0)
+        return (st.st_mode & S_IWUSR) != 0;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// A new file beside the target, created exclusively with mode 0666 so the
+// umask applies as it would to the file itself. The leading dot keeps it out
+// of the open dialog's list while it exists.
+int createTempFile(const std::string& folder, const std::string& base, std::string& tempName) {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    const std::string prefix = folder + "/." + base.substr(0, 200) + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = prefix;
+        for (int i = 0; i < 8; ++i)
+            name += kLetters[random() % (sizeof kLetters - 1)];
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            tempName = std::move(name);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+// Removes the temporary file unless it was put in place.
+class TempFileGuard {
+public:
+    explicit TempFileGuard(std::string name) : m_name(std::move(name)) {}
+    TempFileGuard(const TempFileGuard&) = delete;
+    TempFileGuard& operator=(const TempFileGuard&) = delete;
+    ~TempFileGuard() {
+        if (!m_committed)
+            ::unlink(m_name.c_str());
+    }
+    void commit() { m_committed = true; }
+
+private:
+    std::string m_name;
+    bool m_committed = false;
+};
+
+// The replacement takes over the old file's owner, group and permission bits.
+// Owner and group are best effort: only root may give a file away, and a
+// user may only pick a group of their own (EPERM is expected then). The
+// owner is set first because a change of owner clears set-user-ID bits.
+bool copyOwnerAndMode(int fd, const struct stat& old) {
+    struct stat now;
+    if (::fstat(fd, &now) != 0)
+        return false;
+    if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid)
+            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// A device or a pipe cannot be replaced by renaming; it is written in place.
+void writeInPlace(const std::string& fileName, const std::string& target,
+                  const std::vector<std::string>& lines) {
+    FileHandle file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY));
+    if (!file.valid())
+        throw EFCreateError(fileName);
+    LineWriter(file.get(), lines).writeLines(lines);
+    if (!file.close())
+        throw EWriteError();
+}
+
+// Makes the rename itself durable; the new content is complete either way,
+// so a folder that refuses fsync is no error.
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> splitTeamText(std::string_view text, const std::string& fileName) {
+    const char* p = text.data();
+    const char* end = findByte(p, p + text.size(), '\0');
+
+    std::vector<std::string> lines;
+    // Team-like files have lines of about a hundred characters; a good first
+    // guess saves most of the vector's regrowth on large files.
+    lines.reserve(static_cast<std::size_t>(end - p) / 64 + 1);
+
+    // The next CR and the next LF are each searched for only once they lie
+    // behind the current line, so files with lone CRs or lone LFs are still
+    // scanned in one pass per byte.
+    const char* nextCr = findByte(p, end, '\r');
+    const char* nextLf = findByte(p, end, '\n');
+    while (p < end) {
+        if (nextCr < p)
+            nextCr = findByte(p, end, '\r');
+        if (nextLf < p)
+            nextLf = findByte(p, end, '\n');
+        const char* lineEnd = std::min(nextCr, nextLf);
+        const std::size_t length = static_cast<std::size_t>(lineEnd - p);
+        if (length > kMaxLineLength)
+            throw ELineTooLong(fileName, static_cast<int>(lines.size() + 1), kMaxLineLength);
+        lines.emplace_back(p, length);
+        p = lineEnd;
+        if (p < end && *p == '\r')
+            ++p;
+        if (p < end && *p == '\n')
+            ++p;
+    }
+    return lines;
+}
+
+std::vector<std::string> readTeamFile(const std::string& fileName) {
+    FileHandle file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    if (!file.valid())
+        throw EFOpenError(fileName);
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    if (!readWhole(file.get(), data, size))
+        throw EFOpenError(fileName);
+    file.close();
+    return splitTeamText(std::string_view(data.get(), size), fileName);
+}
+
+void writeTeamFile(const std::string& fileName, const std::vector<std::string>& lines) {
+    std::string target;
+    if (!resolveTarget(fileName, target))
+        throw EFCreateError(fileName);
+
+    struct stat old;
+    bool exists = false;
+    if (::stat(target.c_str(), &old) == 0) {
+        exists = true;
+        if (S_ISDIR(old.st_mode) || !writable(target, old))
+            throw EFCreateError(fileName);
+        if (!S_ISREG(old.st_mode)) {
+            writeInPlace(fileName, target, lines);
+            return;
+        }
+    } else if (errno != ENOENT) {
+        throw EFCreateError(fileName);
+    }
+
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".")
+                               : slash == 0               ? std::string("/")
+                                                          : target.substr(0, slash);
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (base.empty())
+        throw EFCreateError(fileName);
+
+    std::string tempName;
+    FileHandle temp(createTempFile(folder, base, tempName));
+    if (!temp.valid())
+        throw EFCreateError(fileName);
+    TempFileGuard guard(tempName);
+
+    if (exists && !copyOwnerAndMode(temp.get(), old))
+        throw EFCreateError(fileName);
+    LineWriter(temp.get(), lines).writeLines(lines);
+    // Every byte must be on the disk before the old content goes away.
+    if (::fsync(temp.get()) != 0 || !temp.close())
+        throw EWriteError();
+    if (::rename(tempName.c_str(), target.c_str()) != 0)
+        throw EFCreateError(fileName);
+    guard.commit();
+    syncFolder(folder);
+}
+
+} // namespace zub

@@ -1,0 +1,481 @@
+// Team file reading and writing on a real file system, each test in a fresh
+// temporary folder. The permission cases run in a child process as an
+// unprivileged user, since root passes every permission check.
+#include "TeamFile.h"
+
+#include "BlankRoster.h"
+#include "Errors.h"
+#include "LineList.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace zub {
+namespace {
+
+// "nobody": the user the permission cases run as when the tests run as root.
+constexpr uid_t kTesterId = 65534;
+
+bool runningAsRoot() {
+    return ::geteuid() == 0;
+}
+
+// Gives a path to the tester when running as root (no-op otherwise).
+void ownByTester(const fs::path& path) {
+    if (runningAsRoot()) {
+        ASSERT_EQ(::lchown(path.c_str(), kTesterId, kTesterId), 0) << path;
+    }
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    ASSERT_TRUE(out.good()) << path;
+}
+
+std::optional<std::string> readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every entry below `dir` with its content, so a comparison shows both a
+// changed file and a temporary file left behind.
+std::map<std::string, std::string> snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        const std::string name = entry.path().lexically_relative(dir).string();
+        if (entry.is_symlink())
+            entries[name] = "-> " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_directory())
+            entries[name] = "<folder>";
+        else
+            entries[name] = readBytes(entry.path()).value_or("<unreadable>");
+    }
+    return entries;
+}
+
+std::string joinCrLf(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+std::vector<std::string> blankRoster() {
+    LineList roster;
+    buildBlankRoster(roster, "DEF");
+    return roster.lines();
+}
+
+// A temporary folder per test, reachable by the unprivileged tester.
+class TeamFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "zub-teamfile-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    }
+
+    void TearDown() override {
+        // Folders made read-only by a case must be writable again to be removed.
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(dir, ignored))
+            if (entry.is_directory() && !entry.is_symlink())
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(dir, ignored);
+    }
+
+    fs::path dir;
+};
+
+// ---------------------------------------------------------------- framing
+
+struct FramingCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+    const char* error = nullptr; // message after "Cannot open file <name>"
+};
+
+const std::string kLongest(kMaxLineLength, 'x');
+const std::string kTooLong(kMaxLineLength + 1, 'x');
+
+const FramingCase kFramingCases[] = {
+    {"CrLf", "a\r\nb\r\n", {"a", "b"}},
+    {"LoneLf", "a\nb\n", {"a", "b"}},
+    {"LoneCr", "a\rb\r", {"a", "b"}},
+    {"MixedLineEnds", "a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+    {"LfCrEndsLineThenEmptyLine", "a\n\rb", {"a", "", "b"}},
+    {"CrCrLfEndsLineThenEmptyLine", "a\r\r\nb", {"a", "", "b"}},
+    {"LastLineWithoutLineEnd", "a\r\nb", {"a", "b"}},
+    {"OneCrLfAtEndAddsNoLine", "a\r\n", {"a"}},
+    {"TwoCrLfAtEndAddOneEmptyLine", "a\r\n\r\n", {"a", ""}},
+    {"OnlyALineEnd", "\r\n", {""}},
+    {"EmptyLinesInside", "a\r\n\r\n\nb\r\n", {"a", "", "", "b"}},
+    {"EmptyFile", "", {}},
+    {"NulEndsText", std::string("a\r\nb\0c\r\nd\r\n", 11), {"a", "b"}},
+    {"NulFirst", std::string("\0a\r\n", 4), {}},
+    {"LongLineAfterNulIgnored", std::string("a\0", 2) + kTooLong, {"a"}},
+    {"TabsHighBytesAndSpacesPassThrough",
+     " \t01\x80\x93\xff  \r\n\xe9t\xe9",
+     {" \t01\x80\x93\xff  ", "\xe9t\xe9"}},
+    {"LineOf4095Accepted", "a\r\n" + kLongest + "\r\n" + kLongest, {"a", kLongest, kLongest}},
+    {"LineOf4096Refused",
+     "a\r\n" + kTooLong + "\r\nb\r\n",
+     {},
+     ": line 2 is longer than 4095 characters"},
+    {"LastLineOf4096Refused", "a\rb\r" + kTooLong, {}, ": line 3 is longer than 4095 characters"},
+};
+
+void PrintTo(const FramingCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class TeamFileFramingTest : public TeamFileTest, public testing::WithParamInterface<FramingCase> {};
+
+TEST_P(TeamFileFramingTest, ReadsLines) {
+    const FramingCase& row = GetParam();
+    const std::string path = (dir / "team.dat").string();
+    writeBytes(path, row.bytes);
+
+    // The caller's pattern: the roster is replaced only by a finished read.
+    const std::vector<std::string> before = {"kept"};
+    LineList roster(before);
+    if (row.error) {
+        try {
+            roster.assign(readTeamFile(path));
+            FAIL() << "no error";
+        } catch (const ELineTooLong& e) {
+            EXPECT_EQ(e.what(), "Cannot open file " + path + row.error);
+        }
+        EXPECT_EQ(roster.lines(), before);
+    } else {
+        roster.assign(readTeamFile(path));
+        EXPECT_EQ(roster.lines(), row.lines);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TeamFileFramingTest, testing::ValuesIn(kFramingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- writing
+
+TEST_F(TeamFileTest, RoundTripKeepsEveryByte) {
+    const std::vector<std::string> lines = {
+        "*                           AB Hit",
+        "",
+        "01    \t9 Nam\xe9 \x80\x81\xff  ",
+        "  ",
+        kLongest,
+    };
+    const std::string path = (dir / "team.dat").string();
+    writeTeamFile(path, lines);
+
+    std::size_t total = 0;
+    for (const std::string& line : lines)
+        total += line.size();
+    const std::string bytes = readBytes(path).value();
+    EXPECT_EQ(bytes.size(), total + 2 * lines.size());
+    EXPECT_EQ(bytes, joinCrLf(lines));
+    EXPECT_EQ(readTeamFile(path), lines);
+}
+
+TEST_F(TeamFileTest, WritingReplacesTheWholeOldContent) {
+    const std::string path = (dir / "team.dat").string();
+    writeBytes(path, std::string(5000, 'o'));
+
+    writeTeamFile(path, {"a"});
+    EXPECT_EQ(readBytes(path), "a\r\n");
+
+    writeTeamFile(path, {});
+    EXPECT_EQ(readBytes(path), "");
+    EXPECT_EQ(readTeamFile(path), std::vector<std::string>{});
+}
+
+TEST_F(TeamFileTest, BlankRosterIsTheHandMadeFile) {
+    const std::string path = (dir / "blank.dat").string();
+    writeTeamFile(path, blankRoster());
+
+    const std::optional<std::string> expected =
+        readBytes(fs::path(ZUB_TEST_DATA_DIR) / "teamfile_blank.dat");
+    ASSERT_TRUE(expected.has_value());
+    const std::string written = readBytes(path).value();
+    EXPECT_EQ(written.size(), 3442u);
+    EXPECT_EQ(written, *expected);
+    EXPECT_EQ(readTeamFile(path), blankRoster());
+}
+
+// A reader that opened the old file keeps the old content: the new file is
+// put in place by a rename, never by rewriting the old one.
+TEST_F(TeamFileTest, OldFileIsReplacedNotRewritten) {
+    const fs::path path = dir / "team.dat";
+    writeBytes(path, "old\r\n");
+    std::ifstream reader(path, std::ios::binary);
+
+    writeTeamFile(path.string(), {"new"});
+
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), "old\r\n");
+    EXPECT_EQ(readBytes(path), "new\r\n");
+}
+
+TEST_F(TeamFileTest, ReplacedFileKeepsModeOwnerAndGroup) {
+    const fs::path path = dir / "team.dat";
+    writeBytes(path, "old\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    // As root the file is given away, so keeping the owner is seen.
+    ownByTester(path);
+    struct stat before;
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+    writeTeamFile(path.string(), {"new"});
+
+    struct stat after;
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(readBytes(path), "new\r\n");
+}
+
+TEST_F(TeamFileTest, NewFileTakesModeFromUmask) {
+    const mode_t saved = ::umask(027);
+    writeTeamFile((dir / "team.dat").string(), {"new"});
+    ::umask(saved);
+
+    struct stat st;
+    ASSERT_EQ(::stat((dir / "team.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// A relative link to an absolute link to the file: both links stay, the file
+// gets the new content, and no temporary file is left in either folder.
+TEST_F(TeamFileTest, SymlinksStayAndTheirTargetIsWritten) {
+    fs::create_directory(dir / "real");
+    const fs::path file = dir / "real" / "team.dat";
+    writeBytes(file, "old\r\n");
+    fs::create_symlink(file, dir / "real" / "absolute.dat");
+    fs::create_symlink("real/absolute.dat", dir / "link.dat");
+
+    writeTeamFile((dir / "link.dat").string(), {"new"});
+
+    EXPECT_EQ(snapshot(dir), (std::map<std::string, std::string>{
+                                 {"link.dat", "-> real/absolute.dat"},
+                                 {"real", "<folder>"},
+                                 {"real/absolute.dat", "-> " + file.string()},
+                                 {"real/team.dat", "new\r\n"},
+                             }));
+}
+
+// ---------------------------------------------------------------- failures
+
+enum class Operation { Read, Write };
+// Tester: the unprivileged user when the tests run as root, else the user
+// running them.
+enum class RunAs { Self, Tester };
+
+const std::string kOldBytes = "old content\r\n";
+
+fs::path oldFile(const fs::path& path, mode_t mode) {
+    writeBytes(path, kOldBytes);
+    ::chmod(path.c_str(), mode);
+    return path;
+}
+
+struct FailureCase {
+    const char* name;
+    Operation operation;
+    RunAs runAs;
+    // Sets up the situation in the case's folder; gives the file name to use.
+    std::function<fs::path(const fs::path& dir)> setup;
+    // The message with "%s" for the file name.
+    std::string message;
+    // The situation needs a file of another user, which only root can make.
+    bool needsRoot = false;
+    // RLIMIT_FSIZE of the child, 0 for none.
+    rlim_t fileSizeLimit = 0;
+};
+
+const FailureCase kFailureCases[] = {
+    {"OpenMissing", Operation::Read, RunAs::Self,
+     [](const fs::path& d) { return d / "missing.dat"; }, "Cannot open file %s"},
+    {"OpenFolder", Operation::Read, RunAs::Self,
+     [](const fs::path& d) {
+         fs::create_directory(d / "folder.dat");
+         return d / "folder.dat";
+     },
+     "Cannot open file %s"},
+    {"OpenNoReadPermission", Operation::Read, RunAs::Tester,
+     [](const fs::path& d) {
+         const fs::path path = oldFile(d / "team.dat", 0200);
+         ownByTester(path);
+         return path;
+     },
+     "Cannot open file %s"},
+    {"CreateFolderMissing", Operation::Write, RunAs::Self,
+     [](const fs::path& d) { return d / "missing" / "team.dat"; }, "Cannot create file %s"},
+    {"CreatePathIsFolder", Operation::Write, RunAs::Self,
+     [](const fs::path& d) {
+         fs::create_directory(d / "folder.dat");
+         return d / "folder.dat";
+     },
+     "Cannot create file %s"},
+    {"CreateFolderNotWritable", Operation::Write, RunAs::Tester,
+     [](const fs::path& d) {
+         fs::create_directory(d / "locked");
+         const fs::path path = oldFile(d / "locked" / "team.dat", 0644);
+         ownByTester(path);
+         ownByTester(d / "locked");
+         ::chmod((d / "locked").c_str(), 0555);
+         return path;
+     },
+     "Cannot create file %s"},
+    // Refused also to root, which could write it: the owner-write bit decides.
+    {"CreateReadOnlyFile", Operation::Write, RunAs::Self,
+     [](const fs::path& d) { return oldFile(d / "team.dat", 0444); }, "Cannot create file %s"},
+    {"CreateReadOnlyFileAsTester", Operation::Write, RunAs::Tester,
+     [](const fs::path& d) {
+         const fs::path path = oldFile(d / "team.dat", 0444);
+         ownByTester(path);
+         return path;
+     },
+     "Cannot create file %s"},
+    // Writable by its owner only, in a folder the tester may write: only the
+    // access check stops the rename that would replace it.
+    {"CreateOtherUsersFile", Operation::Write, RunAs::Tester,
+     [](const fs::path& d) { return oldFile(d / "team.dat", 0644); }, "Cannot create file %s",
+     true},
+    // Anyone may write the file, but in a sticky folder only its owner may
+    // replace it: the final rename is refused.
+    {"CreateStickyFolderRenameRefused", Operation::Write, RunAs::Tester,
+     [](const fs::path& d) {
+         fs::create_directory(d / "shared");
+         ::lchown((d / "shared").c_str(), 0, 0);
+         ::chmod((d / "shared").c_str(), 01777);
+         return oldFile(d / "shared" / "team.dat", 0666);
+     },
+     "Cannot create file %s", true},
+    {"StreamWriteErrorKeepsOldFile", Operation::Write, RunAs::Self,
+     [](const fs::path& d) { return oldFile(d / "team.dat", 0644); }, "Stream write error", false,
+     2048},
+    {"StreamWriteErrorLeavesNoNewFile", Operation::Write, RunAs::Self,
+     [](const fs::path& d) { return d / "new.dat"; }, "Stream write error", false, 2048},
+};
+
+// Runs `action` in a child process, as the tester if asked, and gives back
+// the message of the error it threw ("no error" when it threw none).
+std::string runInChild(const std::function<void()>& action, RunAs runAs, rlim_t fileSizeLimit) {
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return "pipe failed";
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return "fork failed";
+    if (pid == 0) {
+        ::close(channel[0]);
+        std::string result;
+        bool ready = true;
+        if (runAs == RunAs::Tester && runningAsRoot())
+            ready = ::setgroups(0, nullptr) == 0 &&
+                    ::setresgid(kTesterId, kTesterId, kTesterId) == 0 &&
+                    ::setresuid(kTesterId, kTesterId, kTesterId) == 0;
+        if (fileSizeLimit != 0) {
+            // A full disk: write fails with EFBIG instead of a signal.
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            ready = ready && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        }
+        if (!ready) {
+            result = "could not become the tester";
+        } else {
+            try {
+                action();
+                result = "no error";
+            } catch (const Error& e) {
+                result = e.what();
+            } catch (...) {
+                result = "unexpected exception";
+            }
+        }
+        const char* p = result.data();
+        std::size_t left = result.size();
+        while (left > 0) {
+            const ssize_t n = ::write(channel[1], p, left);
+            if (n <= 0)
+                break;
+            p += n;
+            left -= static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string result;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0)
+        result.append(buffer, static_cast<std::size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status))
+        return "child ended by signal " + std::to_string(WTERMSIG(status));
+    return result;
+}
+
+void PrintTo(const FailureCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class TeamFileFailureTest : public TeamFileTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(TeamFileFailureTest, ReportsAndChangesNothing) {
+    const FailureCase& row = GetParam();
+    if (row.needsRoot && !runningAsRoot())
+        GTEST_SKIP() << "needs a file of another user, which only root can set up";
+    ownByTester(dir);
+    const std::string path = row.setup(dir).string();
+    const auto before = snapshot(dir);
+
+    const std::string outcome = runInChild(
+        [&] {
+            if (row.operation == Operation::Read)
+                readTeamFile(path);
+            else
+                writeTeamFile(path, blankRoster());
+        },
+        row.runAs, row.fileSizeLimit);
+
+    std::string expected = row.message;
+    if (const std::size_t at = expected.find("%s"); at != std::string::npos)
+        expected.replace(at, 2, path);
+    EXPECT_EQ(outcome, expected);
+    // Old bytes unchanged and no temporary file left.
+    EXPECT_EQ(snapshot(dir), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TeamFileFailureTest, testing::ValuesIn(kFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zub
