@@ -27,12 +27,15 @@ std::string benchHeaderLine(const std::string& defenseWord) {
 }
 
 std::string twoDigitSlot(int slotNumber) {
-    if (slotNumber >= 1 && slotNumber <= 9)
+    // 0 takes a leading "0" too, so the text always fills characters 1 and 2.
+    if (slotNumber >= 0 && slotNumber <= 9)
         return "0" + std::to_string(slotNumber);
     return std::to_string(slotNumber).substr(0, 2);
 }
 
-std::string blankBatterLine(int slotNumber) { return twoDigitSlot(slotNumber) + std::string(96, ' '); }
+std::string blankBatterLine(int slotNumber) {
+    return twoDigitSlot(slotNumber) + std::string(96, ' ');
+}
 
 std::string blankPitcherLine(int slotNumber) {
     return twoDigitSlot(slotNumber) + std::string(79, ' ');

@@ -14,7 +14,8 @@ std::string firstHeaderLine(const std::string& defenseWord);
 std::string pitcherHeaderLine();
 std::string benchHeaderLine(const std::string& defenseWord);
 
-// "01" to "09", then the first two characters of the decimal text.
+// "00" to "09", then the first two characters of the decimal text ("10" for
+// 100 to 109, "-4" for -4): always two characters.
 std::string twoDigitSlot(int slotNumber);
 // The slot number followed by spaces to 98 (batter) or 81 (pitcher) characters.
 std::string blankBatterLine(int slotNumber);

@@ -1,0 +1,25 @@
+#include "RemoveSlot.h"
+
+#include "Chars.h"
+#include "SlotNumber.h"
+
+namespace zub {
+
+namespace {
+constexpr int kFirstRemovableSlot = 10;
+}
+
+int removeSlot(LineList& roster, int selected) {
+    if (selected == -1)
+        return selected;
+    const std::string& line = roster.get(selected);
+    if (charAt(line, 1) == '*')
+        return selected;
+    if (slotNumberOf(line) < kFirstRemovableSlot)
+        return selected;
+
+    roster.del(selected);
+    return selected < roster.count() ? selected : -1;
+}
+
+} // namespace zub

@@ -1,0 +1,15 @@
+#include "ClearAll.h"
+
+#include "BlankRoster.h"
+
+namespace zub {
+
+std::string clearAllDefenseWord(const std::string& label11Caption) {
+    return label11Caption == "DEF" ? "DEF" : "ERR";
+}
+
+void clearAllRoster(LineList& roster, const std::string& label11Caption) {
+    buildBlankRoster(roster, clearAllDefenseWord(label11Caption));
+}
+
+} // namespace zub

@@ -1,0 +1,17 @@
+#pragma once
+// The roster half of Clear All (Button5Click): the blank roster again, its
+// batter section headers in the word that Label11's caption shows. The window
+// re-applies the Player Type, empties the entry fields and disables "Apply".
+
+#include "LineList.h"
+
+#include <string>
+
+namespace zub {
+
+// "DEF" when the caption is exactly "DEF", otherwise "ERR".
+std::string clearAllDefenseWord(const std::string& label11Caption);
+
+void clearAllRoster(LineList& roster, const std::string& label11Caption);
+
+} // namespace zub

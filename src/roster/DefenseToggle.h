@@ -1,0 +1,21 @@
+#pragma once
+// The defense column caption (Label11Click): switches the word at characters
+// 62-64 of the batter section header lines between "DEF" and "ERR".
+
+#include "LineList.h"
+
+#include <string>
+
+namespace zub {
+
+// "DEF" when the caption is exactly "ERR", otherwise "ERR".
+std::string nextDefenseWord(const std::string& caption);
+
+// Writes the next word into line 0 and into every line that begins "* B" or
+// "*Be" (case-sensitive), and returns it as the new caption. Every line it
+// would touch is checked first, so an error (an empty roster, a line 0 or a
+// matching line too short for the column, any line shorter than 3 characters)
+// leaves the whole roster as it was.
+std::string toggleDefense(LineList& roster, const std::string& caption);
+
+} // namespace zub

@@ -1,0 +1,59 @@
+// Roster bytes shown as Windows-1252 characters: each byte has exactly one
+// character and comes back as itself; a character without a byte is refused.
+#include "Cp1252.h"
+
+#include <gtest/gtest.h>
+
+namespace zub {
+namespace {
+
+TEST(Cp1252, EveryByteRoundTrips) {
+    for (int b = 0; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        const char32_t character = cp1252ToUnicode(static_cast<unsigned char>(b));
+        char back = 0;
+        ASSERT_TRUE(unicodeToCp1252(character, back));
+        EXPECT_EQ(static_cast<unsigned char>(back), b);
+    }
+}
+
+TEST(Cp1252, BytesShowTheirWindowsCharacters) {
+    const struct {
+        const char* name;
+        unsigned char byte;
+        char32_t character;
+    } cases[] = {
+        {"ascii", 'A', U'A'},
+        {"euro", 0x80, 0x20AC},
+        {"undefined 0x81 keeps its number", 0x81, 0x81},
+        {"S caron", 0x8A, 0x0160},
+        {"undefined 0x9D keeps its number", 0x9D, 0x9D},
+        {"Y diaeresis", 0x9F, 0x0178},
+        {"no-break space", 0xA0, 0xA0},
+        {"e acute", 0xE9, 0xE9},
+        {"y diaeresis", 0xFF, 0xFF},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cp1252ToUnicode(c.byte), c.character);
+    }
+}
+
+TEST(Cp1252, CharacterWithoutAByteIsRefused) {
+    // U+0080: byte 0x80 is the euro sign, so this control character has none.
+    const char32_t refused[] = {0x0080, 0x0100, 0x20AD, 0x3000, 0x1F600};
+    for (char32_t c : refused) {
+        SCOPED_TRACE(static_cast<unsigned>(c));
+        char byte = 'k';
+        EXPECT_FALSE(unicodeToCp1252(c, byte));
+        EXPECT_EQ(byte, 'k');
+    }
+}
+
+TEST(Cp1252, MessagesQuoteBytesAsUtf8) {
+    EXPECT_EQ(cp1252ToUtf8("caf\xE9 \x80 \x81"), "caf\xC3\xA9 \xE2\x82\xAC \xC2\x81");
+    EXPECT_EQ(cp1252ToUtf8("*B"), "*B");
+}
+
+} // namespace
+} // namespace zub

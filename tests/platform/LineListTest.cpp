@@ -1,0 +1,105 @@
+// The roster list: every access by index is checked, and a refused access
+// neither changes the lines nor tells the view anything.
+#include "LineList.h"
+#include "Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace zub {
+namespace {
+
+// Records what the view would be told.
+class Recorder : public LineList::Observer {
+public:
+    std::vector<std::string> calls;
+    void beginReset() override { calls.push_back("beginReset"); }
+    void endReset() override { calls.push_back("endReset"); }
+    void beginInsert(int first, int last) override {
+        calls.push_back("beginInsert " + std::to_string(first) + " " + std::to_string(last));
+    }
+    void endInsert() override { calls.push_back("endInsert"); }
+    void beginRemove(int first, int last) override {
+        calls.push_back("beginRemove " + std::to_string(first) + " " + std::to_string(last));
+    }
+    void endRemove() override { calls.push_back("endRemove"); }
+    void lineChanged(int index) override {
+        calls.push_back("lineChanged " + std::to_string(index));
+    }
+};
+
+struct BadAccess {
+    const char* name;
+    std::function<void(LineList&)> access;
+    const char* message;
+};
+
+TEST(LineList, AccessOutsideTheListIsRefused) {
+    const BadAccess cases[] = {
+        {"get no selection", [](LineList& l) { l.get(-1); }, "List index out of bounds (-1)"},
+        {"get past the end", [](LineList& l) { l.get(3); }, "List index out of bounds (3)"},
+        {"put no selection", [](LineList& l) { l.put(-1, "x"); }, "List index out of bounds (-1)"},
+        {"put past the end", [](LineList& l) { l.put(3, "x"); }, "List index out of bounds (3)"},
+        {"del no selection", [](LineList& l) { l.del(-1); }, "List index out of bounds (-1)"},
+        {"del past the end", [](LineList& l) { l.del(7); }, "List index out of bounds (7)"},
+    };
+    for (const BadAccess& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineList list({"a", "b", "c"});
+        Recorder recorder;
+        list.setObserver(&recorder);
+        try {
+            c.access(list);
+            ADD_FAILURE() << "accepted";
+        } catch (const EListError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_EQ(list.lines(), (std::vector<std::string>{"a", "b", "c"}));
+        EXPECT_TRUE(recorder.calls.empty());
+    }
+}
+
+TEST(LineList, EmptyListHasNoLineZero) {
+    LineList list;
+    EXPECT_EQ(list.count(), 0);
+    try {
+        list.get(0);
+        FAIL() << "accepted";
+    } catch (const EListError& e) {
+        EXPECT_EQ(e.index(), 0);
+        EXPECT_STREQ(e.what(), "List index out of bounds (0)");
+    }
+}
+
+TEST(LineList, ChangesKeepOrderAndTellTheView) {
+    LineList list({"a", "b", "c"});
+    Recorder recorder;
+    list.setObserver(&recorder);
+
+    list.put(1, "B");
+    list.add("d");
+    list.del(0);
+    EXPECT_EQ(list.lines(), (std::vector<std::string>{"B", "c", "d"}));
+    EXPECT_EQ(list.get(2), "d");
+
+    list.assign({"x"});
+    EXPECT_EQ(list.count(), 1);
+    list.clear();
+    EXPECT_EQ(list.count(), 0);
+
+    EXPECT_EQ(recorder.calls,
+              (std::vector<std::string>{"lineChanged 1", "beginInsert 3 3", "endInsert",
+                                        "beginRemove 0 0", "endRemove", "beginReset", "endReset",
+                                        "beginReset", "endReset"}));
+}
+
+TEST(LineList, LinesAreBytes) {
+    const std::string line = std::string("05\0\xFF\r", 5);
+    LineList list;
+    list.add(line);
+    EXPECT_EQ(list.get(0), line);
+}
+
+} // namespace
+} // namespace zub
