@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "Errors.h"
+#include "TMaskEdit.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,6 +16,8 @@ TApplication::TApplication(const QString& title) : m_title(title) {
     s_instance = this;
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(title);
+    // A field left with a required position empty reports through the error box.
+    TMaskEdit::setErrorReporter([this](const Error& error) { showError(error); });
 }
 
 TApplication::~TApplication() {

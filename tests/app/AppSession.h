@@ -1,0 +1,58 @@
+#pragma once
+// The program as main() starts it, for the window tests: the application
+// object and the three windows, with a driver for the modal windows that
+// start-up or a command opens.
+
+#include "ModalDriver.h"
+#include "TApplication.h"
+#include "ttAbout.h"
+#include "ttHome.h"
+#include "ttSwitch.h"
+
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zub::test {
+
+class AppSession {
+public:
+    explicit AppSession(std::vector<std::string> arguments = {}) {
+        Form1 = new TForm1(std::move(arguments));
+        Form2 = new TForm2(Form1);
+        Form3 = new TForm3(Form1);
+    }
+    ~AppSession() {
+        delete Form1;
+        Form1 = nullptr;
+        Form2 = nullptr;
+        Form3 = nullptr;
+    }
+    AppSession(const AppSession&) = delete;
+    AppSession& operator=(const AppSession&) = delete;
+
+    TForm1& form() { return *Form1; }
+    const std::vector<std::string>& lines() { return Form1->ListBox1->items().lines(); }
+
+private:
+    TApplication m_application{QStringLiteral("ZUB Player Editor")};
+};
+
+inline std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A team file shaped like a real one: line 0 with a team header, batters,
+// pitchers and bench, CR LF after each line.
+std::vector<std::string> sampleTeamLines();
+std::string withCrLf(const std::vector<std::string>& lines);
+
+} // namespace zub::test

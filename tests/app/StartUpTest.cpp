@@ -1,0 +1,145 @@
+// Start-up: the file name from the command line, the blank roster or the
+// named team file, and the failures that leave the window usable.
+
+#include "AppSession.h"
+#include "BlankRoster.h"
+#include "ParamFile.h"
+
+#include <QDir>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace zub;
+using namespace zub::test;
+
+namespace {
+
+struct JoinCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string expected;
+};
+
+const JoinCase kJoinCases[] = {
+    {"None", {}, ""},
+    {"One", {"team.dat"}, "team.dat"},
+    {"ThreeJoinedBySingleSpaces", {"my", "new", "team.dat"}, "my new team.dat"},
+    {"EmptyArgumentAddsNothing", {"first", "", "second"}, "first second"},
+    {"OnlyEmptyArguments", {"", ""}, ""},
+    {"QtOptionsArePartOfTheName", {"-style", "fusion"}, "-style fusion"},
+    {"InnerSpacesKept", {"a  b", "c"}, "a  b c"},
+};
+
+class ParamFileJoin : public ::testing::TestWithParam<JoinCase> {};
+
+TEST_P(ParamFileJoin, JoinsArguments) {
+    EXPECT_EQ(joinParamFile(GetParam().arguments), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, ParamFileJoin, ::testing::ValuesIn(kJoinCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartUp, WithoutArgumentsShowsTheBlankRosterAndSlot01) {
+    ModalDriver driver;
+    AppSession app;
+    TForm1& f = app.form();
+
+    LineList blank;
+    buildBlankRoster(blank, "DEF");
+    EXPECT_EQ(app.lines(), blank.lines());
+    EXPECT_EQ(f.StartDir, QDir::currentPath());
+    EXPECT_TRUE(f.ParamFile.empty());
+    EXPECT_EQ(f.ListBox1->itemIndex(), 1);
+    EXPECT_TRUE(f.Button1->isEnabled());
+    EXPECT_EQ(f.MaskEdit2->fieldText(), std::string(18, ' '));
+    EXPECT_EQ(f.MaskEdit16->fieldText(), "   - ");
+    EXPECT_EQ(f.MaskEdit23->fieldText(), std::string(12, ' '));
+    // The Player Type was applied: "G" became "Gam", the pitcher fields are off.
+    EXPECT_EQ(f.Label18->text(), "Gam");
+    EXPECT_FALSE(f.MaskEdit24->isEnabled());
+    EXPECT_FALSE(f.MaskEdit26->isEnabled());
+    EXPECT_TRUE(driver.boxes.empty());
+}
+
+TEST(StartUp, WithAFileShowsItsLinesHeaderAndSlot01) {
+    QTemporaryDir dir;
+    // A name with spaces that reached the program split into arguments.
+    const std::string path = dir.path().toStdString() + "/my cubs team.dat";
+    writeBytes(path, withCrLf(sampleTeamLines()));
+    ModalDriver driver;
+    AppSession app({dir.path().toStdString() + "/my", "cubs", "team.dat"});
+    TForm1& f = app.form();
+
+    EXPECT_EQ(app.lines(), sampleTeamLines());
+    EXPECT_EQ(f.ParamFile, path);
+    EXPECT_TRUE(f.StartDir.isEmpty());
+    EXPECT_EQ(f.MaskEdit20->fieldText(), "N");
+    EXPECT_EQ(f.MaskEdit21->fieldText(), "E");
+    EXPECT_EQ(f.MaskEdit22->fieldText(), "1984");
+    EXPECT_EQ(f.MaskEdit23->fieldText(), "CUBS        ");
+    EXPECT_EQ(f.ListBox1->itemIndex(), 1);
+    EXPECT_EQ(f.MaskEdit2->fieldText(), "Trammell, D       ");
+    EXPECT_EQ(f.MaskEdit16->fieldText(), "135-7");
+    EXPECT_TRUE(driver.boxes.empty());
+}
+
+struct FailureCase {
+    const char* name;
+    std::string fileBytes; // written unless the file is to be missing
+    bool missing;
+    std::string expectedText; // %s stands for the file name
+    int expectedLines;
+};
+
+const FailureCase kFailures[] = {
+    {"MissingFile", "", true, "Cannot open file %s.", 0},
+    {"EmptyFile", "", false, "List index out of bounds (0)", 0},
+    {"StartsWithNul", std::string("\0abc\r\n", 6), false, "List index out of bounds (0)", 0},
+    {"FirstLineTooShortForTheHeader", "*  short\r\n01 x\r\n", false, "Range check error.", 2},
+};
+
+class StartUpFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(StartUpFailure, ShowsTheErrorBoxAndTheWindowStaysUsable) {
+    const FailureCase& c = GetParam();
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/team.dat";
+    if (!c.missing)
+        writeBytes(path, c.fileBytes);
+    ModalDriver driver;
+    AppSession app({path});
+    TForm1& f = app.form();
+
+    std::string expected = c.expectedText;
+    if (const auto at = expected.find("%s"); at != std::string::npos)
+        expected.replace(at, 2, path);
+    ASSERT_EQ(driver.boxes.size(), 1u);
+    EXPECT_EQ(driver.boxes[0].title, "ZUB Player Editor");
+    EXPECT_EQ(driver.boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(driver.boxes[0].text.toStdString(), expected);
+    EXPECT_EQ(static_cast<int>(app.lines().size()), c.expectedLines);
+    // The later steps did not run: nothing selected, the form as designed.
+    EXPECT_EQ(f.ListBox1->itemIndex(), -1);
+    EXPECT_FALSE(f.Button1->isEnabled());
+    EXPECT_EQ(f.Label18->text(), "G");
+    EXPECT_TRUE(f.StartDir.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StartUpFailure, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartUp, WithoutADisplaySaysSoAndExitsWithOne) {
+    QProcess program;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZUB_EDITOR_BINARY), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("graphical display"))) << err.toStdString();
+}
+
+} // namespace
