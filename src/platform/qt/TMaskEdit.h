@@ -1,0 +1,78 @@
+#pragma once
+// The masked entry field on screen. Its state is the masked-text engine's
+// alone: the line edit only shows it ("_" for an empty position), and every
+// key, paste or cut that would change the text goes through the engine. Qt's
+// own input mask is not used, since its rules differ.
+//
+// A field changed by typing that still has a required position empty cannot
+// be left: Tab, Backtab and a click on another control of the window are
+// refused, the cursor goes to that position and the error is reported.
+// Escape then restores the text from before the typing.
+
+#include "Errors.h"
+#include "MaskedText.h"
+
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+
+namespace zub {
+
+class TMaskEdit : public QLineEdit, public TextField {
+    Q_OBJECT
+
+public:
+    // `mask` as the form describes it, e.g. "!999\\-A;1;_".
+    explicit TMaskEdit(const std::string& mask, QWidget* parent = nullptr);
+
+    // The field's bytes, full width, an empty position as a space.
+    std::string fieldText() const override;
+    // Sets the bytes as the program does: no signal, and the field counts as
+    // unchanged by typing afterwards.
+    void setFieldText(const std::string& text) override;
+
+    // Changed by typing since it was last set, or since the focus last left it.
+    bool modified() const { return m_modified; }
+    const MaskedText& engine() const { return m_engine; }
+
+    // Who shows the error of a field left with a required position empty.
+    // The application installs its error box; until then, or after an empty
+    // function, a critical message box titled with the application's name.
+    static void setErrorReporter(std::function<void(const Error&)> reporter);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Typed, pasted or input-method text, one character after the other; a
+    // selection is emptied by the first character that is taken.
+    void typeText(const QString& text);
+    // Backspace (backward) or Delete: the selection, else one position.
+    void eraseKey(bool backward);
+    void cutSelection();
+    void pasteFrom(int clipboardMode);
+    void abandonChanges();
+    // Takes an edited copy of the engine: the first change since the field
+    // was set or entered keeps the text Escape goes back to.
+    void commit(const MaskedText& edited, int cursor);
+    // Shows the engine's text; byUser lets textChanged/textEdited through.
+    void showText(int cursor, bool byUser);
+
+    bool mustStay() const;
+    void refuseToLeave();
+    bool clickWouldTakeFocus(QWidget* target) const;
+
+    MaskedText m_engine;
+    bool m_modified = false;
+    std::string m_beforeTyping;
+};
+
+} // namespace zub
