@@ -1,0 +1,34 @@
+#include "ApplyPlayerLine.h"
+
+#include "Chars.h"
+#include "EntryLayout.h"
+
+#include <string>
+
+namespace zub {
+
+void applyPlayerLine(LineList& roster, int selectedIndex, PlayerType type,
+                     const EntryFields& fields) {
+    std::string copy = roster.get(selectedIndex);
+    if (copy.size() < 45)
+        return;
+
+    const bool pitcher = isPitcher(type);
+    const int length = static_cast<int>(copy.size());
+    for (const EntryFieldSpec& spec : kEntryLayout) {
+        const Columns& columns = pitcher ? spec.pitcher : spec.batter;
+        if (!columns.exists())
+            continue;
+        if (columns.optional && length < columns.last)
+            continue;
+        const std::string text = fields[spec.number].fieldText();
+        // An empty Gam-P field would write "   - " where the line has five
+        // spaces or a value; it leaves the column alone instead.
+        if (spec.mask == kGamPMask && text == spec.emptyText)
+            continue;
+        putChars(copy, columns.first, text);
+    }
+    roster.put(selectedIndex, std::move(copy));
+}
+
+} // namespace zub

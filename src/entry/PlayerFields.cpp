@@ -1,0 +1,12 @@
+#include "PlayerFields.h"
+
+#include <string>
+
+namespace zub {
+
+void clearPlayerFields(EntryFields& fields) {
+    for (int number : kPlayerFieldNumbers)
+        fields[number].setFieldText(std::string());
+}
+
+} // namespace zub

@@ -1,0 +1,22 @@
+#pragma once
+// The team header: League, Division, Year and Team Code, kept in line 0 at
+// characters 2, 10, 11-14 and 16-27, and shown in MaskEdit20 to MaskEdit23.
+
+#include "LineList.h"
+#include "TextField.h"
+
+namespace zub {
+
+// Line 0 to the four fields. Each field is set only once all its characters
+// have been read, so a short line 0 (ERangeError) leaves the earlier fields
+// set and the rest as they were; an empty roster throws EListError(0).
+void decodeTeamHeader(const LineList& roster, TextField& league, TextField& division,
+                      TextField& year, TextField& teamCode);
+
+// Button8Click: the four fields back into line 0, in place. Line 0 is replaced
+// only at the end, so a line shorter than 27 characters (ERangeError) or an
+// empty roster (EListError(0)) changes nothing.
+void writeTeamHeader(LineList& roster, const TextField& league, const TextField& division,
+                     const TextField& year, const TextField& teamCode);
+
+} // namespace zub

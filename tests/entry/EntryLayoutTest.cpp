@@ -1,0 +1,148 @@
+#include "EntryLayout.h"
+#include "MaskedEntryFields.h"
+#include "MaskedText.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace zub {
+namespace {
+
+TEST(EntryLayout, HoldsEachFieldOnceInTabOrderAroundButton1) {
+    std::set<int> numbers;
+    int previousTab = 0;
+    for (const EntryFieldSpec& spec : kEntryLayout) {
+        SCOPED_TRACE(spec.number);
+        EXPECT_TRUE(numbers.insert(spec.number).second);
+        EXPECT_EQ(spec.tabOrder, previousTab + 1 + (previousTab + 1 == kButton1TabOrder));
+        previousTab = spec.tabOrder;
+        EXPECT_EQ(&entryFieldSpec(spec.number), &spec);
+    }
+    EXPECT_EQ(numbers.size(), 25u);
+    EXPECT_FALSE(numbers.count(25));
+    EXPECT_EQ(*numbers.begin(), 1);
+    EXPECT_EQ(*numbers.rbegin(), 26);
+    EXPECT_THROW(entryFieldSpec(25), std::out_of_range);
+}
+
+TEST(EntryLayout, WidthAndEmptyTextAreWhatTheMaskGives) {
+    for (const EntryFieldSpec& spec : kEntryLayout) {
+        SCOPED_TRACE(spec.number);
+        const MaskedText engine{std::string(spec.mask)};
+        EXPECT_EQ(engine.width(), spec.width);
+        EXPECT_EQ(engine.fieldText(), spec.emptyText);
+        for (const Columns& c : {spec.batter, spec.pitcher}) {
+            if (c.exists()) {
+                EXPECT_EQ(c.last - c.first + 1, spec.width);
+            }
+        }
+    }
+}
+
+// Each layout position shows the letter of the field that owns it (MaskEdit1
+// "a" ... MaskEdit19 "s", MaskEdit24 "x", MaskEdit26 "z"), "." for a position
+// no field writes, "!" where two fields would meet.
+std::string ruler(bool pitcher) {
+    std::string out(98, '.');
+    for (const EntryFieldSpec& spec : kEntryLayout) {
+        const Columns& c = pitcher ? spec.pitcher : spec.batter;
+        if (!c.exists())
+            continue;
+        const char mark = spec.number == 24   ? 'x'
+                          : spec.number == 26 ? 'z'
+                                              : static_cast<char>('a' + spec.number - 1);
+        for (int p = c.first; p <= c.last; ++p) {
+            char& at = out[static_cast<std::size_t>(p - 1)];
+            at = at == '.' ? mark : '!';
+        }
+    }
+    if (pitcher)
+        out.resize(81);
+    return out;
+}
+
+TEST(EntryLayout, ColumnsLeaveSlotSeparatorsAndUnusedCharactersAlone) {
+    EXPECT_EQ(ruler(false), "......aa.bbbbbbbbbbbbbbbbbbccc.ddd.eee.fff.ggg.hhh.iii.jjj.k."
+                            "lllmmmnnn.ooo.ppppp.qqqqq.rrrrr.sssss");
+    EXPECT_EQ(ruler(true), "......aa.bbbbbbbbbbbbbbbbbbccc.ddd.eee.fff.ggg.hhh.iii.jjj.k."
+                           "lllmmmnnn.ooo.zzz..x");
+}
+
+TEST(EntryLayout, OnlyTheLastGamPValuesAndHcDependOnTheLineLength) {
+    for (const EntryFieldSpec& spec : kEntryLayout) {
+        SCOPED_TRACE(spec.number);
+        EXPECT_EQ(spec.batter.optional, spec.number >= 17 && spec.number <= 19);
+        EXPECT_EQ(spec.pitcher.optional, spec.number == 24);
+    }
+}
+
+} // namespace
+
+void PrintTo(const EntryFieldSpec& spec, std::ostream* os) {
+    *os << "MaskEdit" << spec.number;
+}
+
+namespace {
+
+// Every field, built from its row, takes a text of its width and gives it back.
+class EntryFieldRow : public ::testing::TestWithParam<EntryFieldSpec> {};
+
+TEST_P(EntryFieldRow, SetsAndReadsItsText) {
+    const EntryFieldSpec& spec = GetParam();
+    test::MaskedEntryFields f;
+    TextField& field = f.fields[spec.number];
+
+    std::string full;
+    for (int k = 0; k < spec.width; ++k)
+        full += spec.emptyText[static_cast<std::size_t>(k)] == '-' ? '-'
+                                                                   : static_cast<char>('1' + k % 9);
+    field.setFieldText(full);
+    EXPECT_EQ(field.fieldText(), full);
+
+    // "_" is an empty position, read back as a space.
+    std::string underscored = full;
+    underscored[0] = '_';
+    field.setFieldText(underscored);
+    std::string expected = full;
+    expected[0] = ' ';
+    EXPECT_EQ(field.fieldText(), expected);
+
+    field.setFieldText("");
+    EXPECT_EQ(field.fieldText(), spec.emptyText);
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryLayout, EntryFieldRow, ::testing::ValuesIn(kEntryLayout),
+                         [](const auto& info) {
+                             return "MaskEdit" + std::to_string(info.param.number);
+                         });
+
+struct SetCase {
+    const char* name;
+    int field;
+    std::string set;
+    std::string reads;
+};
+
+TEST(EntryLayout, TakesTextsAsTheFieldsShowThem) {
+    const SetCase cases[] = {
+        {"ThreeDigitsWithBlanks", 3, " 7 ", " 7 "},
+        {"UnderscoreInCount", 3, "1_2", "1 2"},
+        {"UnderscoreInName", 2, "O_Neil            ", "O Neil            "},
+        {"GamPWithDash", 16, "  5-C", "  5-C"},
+        {"GamPFiveSpaces", 17, "     ", "   - "},
+        {"GamPWithoutDash", 18, "12345", "345- "},
+        {"PitcherStUnderBatter", 19, " 12  ", "2  - "},
+        {"EmptyB", 11, "", " "},
+    };
+    for (const SetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::MaskedEntryFields f;
+        f.set(c.field, c.set);
+        EXPECT_EQ(f.text(c.field), c.reads);
+    }
+}
+
+} // namespace
+} // namespace zub
