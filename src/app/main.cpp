@@ -1,7 +1,7 @@
 // Program start: the application, its three windows and the event loop.
 
-#include "TApplication.h"
 #include "AppIcon.h"
+#include "TApplication.h"
 #include "ttAbout.h"
 #include "ttHome.h"
 #include "ttSwitch.h"

@@ -10,7 +10,9 @@ namespace zub {
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3(QWidget* parent) : TForm(Border::Dialog, parent) { createControls(); }
+TForm3::TForm3(QWidget* parent) : TForm(Border::Dialog, parent) {
+    createControls();
+}
 
 // "Arial", or the face with its metrics where it is missing.
 static QFont aboutFont(int pixelSize, bool italic) {
@@ -28,22 +30,23 @@ void TForm3::createControls() {
     setClientSize(305, 131);
 
     Label1 = new TLabel(this, QStringLiteral("ZUB Player Editor "), 88, 16, 177, 23);
+    Label1->setAutoSize(false);
     Label1->setFont(aboutFont(19, true));
+    Label1->setGeometry(88, 16, 177, 23);
     Label2 = new TLabel(this, QStringLiteral("Version 1.0.0"), 136, 48, 71, 14);
     Label3 = new TLabel(this, QStringLiteral("Build:  April 21, 2002"), 120, 64, 107, 14);
     Label4 = new TLabel(this, QStringLiteral("Made for the players of ZUB"), 80, 80, 173, 14);
-    Label5 = new TLabel(this, QStringLiteral("Edit your teams by hand, byte for byte"), 64, 96, 215,
-                        14);
+    Label5 =
+        new TLabel(this, QStringLiteral("Edit your teams by hand, byte for byte"), 64, 96, 215, 14);
     // These labels are as wide as their texts.
     for (TLabel* label : {Label2, Label3, Label4, Label5}) {
         label->setFont(aboutFont(11, false));
-        label->adjustSize();
-        label->resize(label->width(), 14);
+        label->setCaption(label->text());
     }
-    Image1 = new TLabel(this, QString(), 32, 16, 32, 32);
-    Image1->setPixmap(appIcon().pixmap(32, 32));
+    Image1 = new TImage(this, appIcon().pixmap(32, 32), 32, 16);
 
-    for (TLabel* control : {Label1, Label2, Label3, Label4, Label5, Image1})
+    for (TLabel* control :
+         std::initializer_list<TLabel*>{Label1, Label2, Label3, Label4, Label5, Image1})
         connect(control, &TLabel::clicked, this,
                 [this, control] { TApplication::run([this, control] { FormClick(control); }); });
 }
@@ -54,6 +57,8 @@ void TForm3::mouseReleaseEvent(QMouseEvent* event) {
         TApplication::run([this] { FormClick(this); });
 }
 
-void TForm3::FormClick(QObject*) { close(); }
+void TForm3::FormClick(QObject*) {
+    close();
+}
 
 } // namespace zub

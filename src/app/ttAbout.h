@@ -19,7 +19,7 @@ public:
     TLabel* Label3;
     TLabel* Label4;
     TLabel* Label5;
-    TLabel* Image1;
+    TImage* Image1;
 
     void FormClick(QObject* Sender);
 

@@ -1,8 +1,8 @@
 #include "ttHome.h"
 
 #include "AddPlayer.h"
-#include "ApplyPlayerLine.h"
 #include "AppIcon.h"
+#include "ApplyPlayerLine.h"
 #include "ClearAll.h"
 #include "ClearLine.h"
 #include "DefenseToggle.h"
@@ -68,7 +68,9 @@ QString initialCaption(int label) {
     }
 }
 
-std::string captionBytes(const QLabel* label) { return label->text().toStdString(); }
+std::string captionBytes(const QLabel* label) {
+    return label->text().toStdString();
+}
 
 } // namespace
 
@@ -93,7 +95,8 @@ void TForm1::createControls() {
     setOuterTopLeft(119, 106);
 
     GroupBox1 = new TGroupBox(this, QStringLiteral("Select Player Type"), 8, 8, 313, 41);
-    RadioButton1 = new TRadioButton(GroupBox1, QStringLiteral("Batter - Starting"), 16, 16, 113, 17);
+    RadioButton1 =
+        new TRadioButton(GroupBox1, QStringLiteral("Batter - Starting"), 16, 16, 113, 17);
     RadioButton2 = new TRadioButton(GroupBox1, QStringLiteral("Batter - Bench"), 128, 16, 113, 17);
     RadioButton3 = new TRadioButton(GroupBox1, QStringLiteral("Pitcher"), 248, 16, 60, 17);
     RadioButton1->setChecked(true);
@@ -102,12 +105,11 @@ void TForm1::createControls() {
                          &Label7,  &Label8,  &Label9,  &Label10, &Label11, &Label12, &Label13,
                          &Label14, &Label15, &Label16, &Label17, &Label18, &Label19, &Label20,
                          &Label21, &Label22, &Label23, &Label24, nullptr,  &Label26, &Label27};
-    TMaskEdit** edits[] = {nullptr,      &MaskEdit1,  &MaskEdit2,  &MaskEdit3,  &MaskEdit4,
-                           &MaskEdit5,   &MaskEdit6,  &MaskEdit7,  &MaskEdit8,  &MaskEdit9,
-                           &MaskEdit10,  &MaskEdit11, &MaskEdit12, &MaskEdit13, &MaskEdit14,
-                           &MaskEdit15,  &MaskEdit16, &MaskEdit17, &MaskEdit18, &MaskEdit19,
-                           &MaskEdit20,  &MaskEdit21, &MaskEdit22, &MaskEdit23, &MaskEdit24,
-                           nullptr,      &MaskEdit26};
+    TMaskEdit** edits[] = {
+        nullptr,     &MaskEdit1,  &MaskEdit2,  &MaskEdit3,  &MaskEdit4,  &MaskEdit5,  &MaskEdit6,
+        &MaskEdit7,  &MaskEdit8,  &MaskEdit9,  &MaskEdit10, &MaskEdit11, &MaskEdit12, &MaskEdit13,
+        &MaskEdit14, &MaskEdit15, &MaskEdit16, &MaskEdit17, &MaskEdit18, &MaskEdit19, &MaskEdit20,
+        &MaskEdit21, &MaskEdit22, &MaskEdit23, &MaskEdit24, nullptr,     &MaskEdit26};
     auto makeField = [&](int number, int left, int top, int width) {
         const EntryFieldSpec& spec = entryFieldSpec(number);
         auto* field = new TMaskEdit(std::string(spec.mask), this);
@@ -172,13 +174,13 @@ void TForm1::createControls() {
 
 void TForm1::setTabOrders() {
     // Tab order 0 to 37; the radio buttons move with the arrow keys.
-    QWidget* order[] = {
-        RadioButton1, MaskEdit1,  MaskEdit2,  MaskEdit3,  MaskEdit4,  MaskEdit5,  MaskEdit6,
-        MaskEdit7,    MaskEdit8,  MaskEdit9,  MaskEdit10, MaskEdit11, MaskEdit12, MaskEdit13,
-        MaskEdit14,   MaskEdit15, MaskEdit26, MaskEdit24, MaskEdit16, MaskEdit17, MaskEdit18,
-        MaskEdit19,   Button1,    MaskEdit20, MaskEdit21, MaskEdit22, MaskEdit23, Button8,
-        ListBox1,     Button10,   Button2,    Button11,   Button3,    Button4,    Button5,
-        Button6,      Button7,    Button9};
+    QWidget* order[] = {RadioButton1, MaskEdit1,  MaskEdit2,  MaskEdit3,  MaskEdit4,  MaskEdit5,
+                        MaskEdit6,    MaskEdit7,  MaskEdit8,  MaskEdit9,  MaskEdit10, MaskEdit11,
+                        MaskEdit12,   MaskEdit13, MaskEdit14, MaskEdit15, MaskEdit26, MaskEdit24,
+                        MaskEdit16,   MaskEdit17, MaskEdit18, MaskEdit19, Button1,    MaskEdit20,
+                        MaskEdit21,   MaskEdit22, MaskEdit23, Button8,    ListBox1,   Button10,
+                        Button2,      Button11,   Button3,    Button4,    Button5,    Button6,
+                        Button7,      Button9};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -250,8 +252,9 @@ void TForm1::RadioButton1Click(QObject*) {
             maskEdit(step.number)->setFieldText({});
             break;
         case PlayerTypeStep::Kind::Caption:
-            label(step.number)->setText(QString::fromLatin1(
-                step.caption.data(), static_cast<int>(step.caption.size())));
+            label(step.number)
+                ->setCaption(QString::fromLatin1(step.caption.data(),
+                                                 static_cast<int>(step.caption.size())));
             break;
         case PlayerTypeStep::Kind::Visible:
             label(step.number)->setVisible(step.on);
@@ -273,7 +276,7 @@ void TForm1::ListBox1Click(QObject*) {
 
 void TForm1::Label11Click(QObject*) {
     const std::string word = toggleDefense(ListBox1->items(), captionBytes(Label11));
-    Label11->setText(QString::fromStdString(word));
+    Label11->setCaption(QString::fromStdString(word));
 }
 
 void TForm1::Button1Click(QObject*) {
@@ -290,8 +293,8 @@ void TForm1::Button3Click(QObject*) {
     Form2->placeCentredOver(this);
     if (Form2->showModal() != mrOk)
         return;
-    const PlayerSwitchResult result = playerSwitch(
-        ListBox1->items(), Form2->MaskEdit1->fieldText(), Form2->MaskEdit2->fieldText());
+    const PlayerSwitchResult result = playerSwitch(ListBox1->items(), Form2->MaskEdit1->fieldText(),
+                                                   Form2->MaskEdit2->fieldText());
     if (result.notFound)
         TApplication::instance().showMessage(
             QString::fromStdString(slotNotFoundMessage(*result.notFound)));
@@ -358,6 +361,8 @@ void TForm1::Button10Click(QObject*) {
         ListBox1->setItemIndex(selected);
 }
 
-void TForm1::Button11Click(QObject*) { reorderSlots(ListBox1->items()); }
+void TForm1::Button11Click(QObject*) {
+    reorderSlots(ListBox1->items());
+}
 
 } // namespace zub

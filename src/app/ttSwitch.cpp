@@ -14,7 +14,10 @@ void TForm2::createControls() {
     setWindowTitle(QStringLiteral("Switch Player"));
     setClientSize(128, 107);
 
-    Label1 = new TLabel(this, QStringLiteral("Enter Slot #'s of Players to Switch:"), 8, 8, 113, 33);
+    Label1 =
+        new TLabel(this, QStringLiteral("Enter Slot #'s of Players to Switch:"), 8, 8, 113, 33);
+    Label1->setAutoSize(false);
+    Label1->setGeometry(8, 8, 113, 33);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     MaskEdit1 = new TMaskEdit("!99;1;_", this);
@@ -35,6 +38,8 @@ void TForm2::createControls() {
             [this] { TApplication::run([this] { Button2Click(Button2); }); });
 }
 
-void TForm2::Button2Click(QObject*) { close(); }
+void TForm2::Button2Click(QObject*) {
+    close();
+}
 
 } // namespace zub

@@ -133,7 +133,8 @@ TEST(StartUp, WithoutADisplaySaysSoAndExitsWithOne) {
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ZUB_EDITOR_BINARY), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    program.start(QStringLiteral(ZUB_EDITOR_BINARY),
+                  {QStringLiteral("-platform"), QStringLiteral("offscreen")});
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1);

@@ -15,7 +15,9 @@ ModalDriver::ModalDriver() {
     m_timer.start(10);
 }
 
-ModalDriver::~ModalDriver() { m_timer.stop(); }
+ModalDriver::~ModalDriver() {
+    m_timer.stop();
+}
 
 void ModalDriver::poll() {
     QWidget* modal = QApplication::activeModalWidget();
@@ -55,6 +57,8 @@ void acceptFileDialog(QWidget* dialog, const QString& fileName) {
     QTest::keyClick(nameField, Qt::Key_Return);
 }
 
-void rejectDialog(QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); }
+void rejectDialog(QWidget* dialog) {
+    qobject_cast<QDialog*>(dialog)->reject();
+}
 
 } // namespace zub::test

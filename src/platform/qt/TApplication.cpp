@@ -16,6 +16,9 @@ TApplication::TApplication(const QString& title) : m_title(title) {
     s_instance = this;
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(title);
+    // The classic look the windows were laid out for: captions on the group
+    // box frame, plain sunken fields.
+    QApplication::setStyle(QStringLiteral("Windows"));
     // A field left with a required position empty reports through the error box.
     TMaskEdit::setErrorReporter([this](const Error& error) { showError(error); });
 }
@@ -25,7 +28,9 @@ TApplication::~TApplication() {
         s_instance = nullptr;
 }
 
-TApplication& TApplication::instance() { return *s_instance; }
+TApplication& TApplication::instance() {
+    return *s_instance;
+}
 
 void TApplication::run(const std::function<void()>& handler) noexcept {
     try {

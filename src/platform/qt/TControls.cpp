@@ -2,12 +2,30 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace zub {
 
 TLabel::TLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height)
     : QLabel(caption, parent) {
     setGeometry(left, top, width, height);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fitToText();
+}
+
+void TLabel::setCaption(const QString& caption) {
+    setText(caption);
+    fitToText();
+}
+
+void TLabel::setAutoSize(bool autoSize) {
+    m_autoSize = autoSize;
+    fitToText();
+}
+
+void TLabel::fitToText() {
+    if (m_autoSize && !wordWrap() && pixmap().isNull())
+        resize(std::max(1, fontMetrics().horizontalAdvance(text())), height());
 }
 
 void TLabel::makeLink() {
@@ -17,6 +35,7 @@ void TLabel::makeLink() {
     QFont f = font();
     f.setUnderline(true);
     setFont(f);
+    fitToText();
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -24,6 +43,13 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+TImage::TImage(QWidget* parent, const QPixmap& picture, int left, int top)
+    : TLabel(parent, QString(), left, top, picture.width(), picture.height()) {
+    setAutoSize(false);
+    setPixmap(picture);
+    setGeometry(left, top, picture.width(), picture.height());
 }
 
 TButton::TButton(QWidget* parent, const QString& caption, int left, int top, int width, int height)

@@ -16,13 +16,29 @@ public:
 
     // Drawn like a link (blue, underlined, hand pointer) and clickable.
     void makeLink();
-    // Any label may close a window on a click (the About box); only labels
-    // with something connected react.
+    // Sets the caption; a label that sizes itself to its text grows or
+    // shrinks from its left edge, keeping its height.
+    void setCaption(const QString& caption);
+    void setAutoSize(bool autoSize);
+
 signals:
+    // A click on the label; only labels with something connected react.
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void fitToText();
+
+    bool m_autoSize = true;
+};
+
+// A picture at a fixed place; its size follows the picture.
+class TImage : public TLabel {
+    Q_OBJECT
+public:
+    TImage(QWidget* parent, const QPixmap& picture, int left, int top);
 };
 
 class TButton : public QPushButton {
@@ -34,8 +50,7 @@ public:
 class TRadioButton : public QRadioButton {
     Q_OBJECT
 public:
-    TRadioButton(QWidget* parent, const QString& caption, int left, int top, int width,
-                 int height);
+    TRadioButton(QWidget* parent, const QString& caption, int left, int top, int width, int height);
 };
 
 class TGroupBox : public QGroupBox {

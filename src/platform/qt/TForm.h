@@ -3,6 +3,7 @@
 // dialog face colour, and a default button that Enter presses from any
 // control that does not take Enter itself.
 
+#include <QEventLoop>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -26,15 +27,32 @@ public:
     void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
     QPushButton* defaultButton() const { return m_defaultButton; }
 
-    // The dialog font where the designed one is missing: a sans-serif face at
-    // 11 pixels, the designed height.
+    // "MS Sans Serif" at 11 pixels, or where it is missing a sans-serif face
+    // at the size that keeps the captions inside their designed boxes.
     static QFont dialogFont();
+
+    // Modal showing with a result, as the windows' own dialogs need it: the
+    // other windows take no input until this one closes. Closing it any other
+    // way than through setModalResult ends it with Cancel.
+    enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+    int showModal();
+    void setModalResult(int result);
+    int modalResult() const { return m_modalResult; }
+    bool isShownModally() const { return m_loop != nullptr; }
+
+    // Where a window of this size stands centred over `owner`, by outer
+    // corners, in whole pixels and never below 0 on either axis.
+    static QPoint centredOver(const QRect& ownerFrame, const QSize& outerSize);
+    void placeCentredOver(const QWidget* owner);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QPointer<QPushButton> m_defaultButton;
+    QEventLoop* m_loop = nullptr;
+    int m_modalResult = mrNone;
 };
 
 } // namespace zub
