@@ -1,0 +1,17 @@
+#pragma once
+// Clear Line (Button4Click): keeps the selected line's first two characters
+// (the slot number) and blanks the rest, then empties the player fields.
+
+#include "EntryFields.h"
+#include "LineList.h"
+#include "PlayerType.h"
+
+namespace zub {
+
+// The line becomes 98 characters under a batter type and 81 under "Pitcher",
+// whatever it held, a section header line included. No selection (-1) or a
+// line shorter than 2 characters throws before anything changes; the team
+// header fields keep their texts.
+void clearLine(LineList& roster, int selected, PlayerType type, EntryFields& fields);
+
+} // namespace zub
