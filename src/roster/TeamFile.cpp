@@ -13,6 +13,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zub {
 
 namespace {
@@ -72,9 +76,28 @@ bool readWhole(int fd, std::unique_ptr<char[]>& data, std::size_t& size) {
     }
 }
 
-const char* findByte(const char* from, const char* end, char c) {
-    const void* hit = std::memchr(from, c, static_cast<std::size_t>(end - from));
-    return hit ? static_cast<const char*>(hit) : end;
+// The first NUL, CR or LF at or after `p`, or `end`: one pass over the text
+// finds the line ends and the end of the text together, sixteen bytes a step
+// where the processor allows.
+const char* findLineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i nul = _mm_setzero_si128();
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (end - p >= 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hits =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, nul), _mm_cmpeq_epi8(chunk, cr)),
+                         _mm_cmpeq_epi8(chunk, lf));
+        if (const int mask = _mm_movemask_epi8(hits))
+            return p + __builtin_ctz(static_cast<unsigned>(mask));
+        p += 16;
+    }
+#endif
+    for (; p < end; ++p)
+        if (*p == '\0' || *p == '\r' || *p == '\n')
+            return p;
+    return end;
 }
 
 bool writeAll(int fd, const char* data, std::size_t size) {
@@ -244,38 +267,26 @@ void writeInPlace(const std::string& fileName, const std::string& target,
         throw EWriteError();
 }
 
-// Makes the rename itself durable; the new content is complete either way,
-// so a folder that refuses fsync is no error.
-void syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 std::vector<std::string> splitTeamText(std::string_view text, const std::string& fileName) {
     const char* p = text.data();
-    const char* end = findByte(p, p + text.size(), '\0');
+    const char* end = p + text.size();
 
     std::vector<std::string> lines;
     // Team-like files have lines of about a hundred characters; a good first
     // guess saves most of the vector's regrowth on large files.
-    lines.reserve(static_cast<std::size_t>(end - p) / 64 + 1);
+    lines.reserve(text.size() / 64 + 1);
 
-    // The next CR and the next LF are each searched for only once they lie
-    // behind the current line, so files with lone CRs or lone LFs are still
-    // scanned in one pass per byte.
-    const char* nextCr = findByte(p, end, '\r');
-    const char* nextLf = findByte(p, end, '\n');
     while (p < end) {
-        if (nextCr < p)
-            nextCr = findByte(p, end, '\r');
-        if (nextLf < p)
-            nextLf = findByte(p, end, '\n');
-        const char* lineEnd = std::min(nextCr, nextLf);
+        const char* lineEnd = findLineEnd(p, end);
+        if (lineEnd < end && *lineEnd == '\0') {
+            // Nothing after the first NUL is read; what stands before it on
+            // its line is still a line.
+            end = lineEnd;
+            if (lineEnd == p)
+                break;
+        }
         const std::size_t length = static_cast<std::size_t>(lineEnd - p);
         if (length > kMaxLineLength)
             throw ELineTooLong(fileName, static_cast<int>(lines.size() + 1), kMaxLineLength);
@@ -340,10 +351,13 @@ void writeTeamFile(const std::string& fileName, const std::vector<std::string>& 
     // Every byte must be on the disk before the old content goes away.
     if (::fsync(temp.get()) != 0 || !temp.close())
         throw EWriteError();
+    // The rename replaces the old file in one step: a reader sees the old or
+    // the new content, never a mix. The folder is not synced afterwards, as
+    // other editors do not: after a power cut just after saving, the folder
+    // may still show the old file, whole.
     if (::rename(tempName.c_str(), target.c_str()) != 0)
         throw EFCreateError(fileName);
     guard.commit();
-    syncFolder(folder);
 }
 
 } // namespace zub

@@ -135,6 +135,13 @@ const FramingCase kFramingCases[] = {
     {"EmptyLinesInside", "a\r\n\r\n\nb\r\n", {"a", "", "", "b"}},
     {"EmptyFile", "", {}},
     {"NulEndsText", std::string("a\r\nb\0c\r\nd\r\n", 11), {"a", "b"}},
+    // Long enough for the scan's sixteen-byte steps.
+    {"NulInsideLongLine",
+     std::string(40, 'x') + std::string("\0", 1) + std::string(20, 'y') + "\r\n",
+     {std::string(40, 'x')}},
+    {"LineEndsInsideLongText",
+     std::string(20, 'a') + "\r" + std::string(20, 'b') + "\n\r" + std::string(17, 'c'),
+     {std::string(20, 'a'), std::string(20, 'b'), "", std::string(17, 'c')}},
     {"NulFirst", std::string("\0a\r\n", 4), {}},
     {"LongLineAfterNulIgnored", std::string("a\0", 2) + kTooLong, {"a"}},
     {"TabsHighBytesAndSpacesPassThrough",

@@ -1,0 +1,74 @@
+#pragma once
+// What the team file benchmarks share: the files they read and write, the
+// floors (plain reads and writes of the same bytes) and the ratio counters.
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zub::bench {
+
+// A fresh folder holding the blank roster's file and a generated file of
+// 1,000,000 team-like lines of 98 characters; removed again on destruction.
+class BenchFiles {
+public:
+    static constexpr int kLargeLineCount = 1'000'000;
+
+    BenchFiles();
+    ~BenchFiles();
+    BenchFiles(const BenchFiles&) = delete;
+    BenchFiles& operator=(const BenchFiles&) = delete;
+
+    const std::string& folder() const { return m_folder; }
+    const std::string& blankFile() const { return m_blankFile; }
+    const std::string& largeFile() const { return m_largeFile; }
+
+private:
+    std::string m_folder;
+    std::string m_blankFile;
+    std::string m_largeFile;
+};
+
+// The whole file in a string, by plain reads.
+std::string fileBytes(const std::string& path);
+
+// The read floor: the file read with one read, then split at LF with the CR
+// before it dropped: the least any reader of these files has to do.
+std::vector<std::string> plainReadAndSplit(const std::string& path);
+
+// The write floor: the bytes written with one write into an emptied file,
+// optionally followed by fsync.
+void plainWrite(const std::string& path, const std::string& bytes, bool sync);
+
+// Times the measured code and its floors in the same iterations, each in
+// turn first, so a change in the machine's load or in the heap's state hits
+// them alike. The benchmark's time is the measured code's (UseManualTime);
+// each floor appears beside it as counters: its own time per iteration
+// (e.g. floor) and the measured code's ratio to it in wall time (x_floor)
+// and in CPU time (x_floor_cpu), the latter steadier on a busy machine.
+class SideBySide {
+public:
+    explicit SideBySide(std::vector<std::string> floorNames);
+
+    // Runs every floor and then the measured code, or the measured code first,
+    // turn about; sets the iteration time to the measured code's wall time.
+    void iteration(benchmark::State& state, const std::vector<std::function<void()>>& floors,
+                   const std::function<void()>& measured);
+    void report(benchmark::State& state) const;
+
+private:
+    struct Total {
+        double wall = 0;
+        double cpu = 0;
+    };
+    Total lap(const std::function<void()>& work);
+
+    std::vector<std::string> m_names;
+    std::vector<Total> m_floors;
+    Total m_measured;
+    bool m_measuredFirst = false;
+};
+
+} // namespace zub::bench

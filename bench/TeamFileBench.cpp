@@ -1,0 +1,148 @@
+// Team file reading and writing beside their floors, timed in the same
+// iterations: a plain read of the same bytes split at line ends, and a plain
+// write of the same bytes (with and without fsync). x_floor is the ratio.
+#include "BenchSupport.h"
+
+#include "TeamFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zub::bench {
+namespace {
+
+std::unique_ptr<BenchFiles> files;
+
+struct Input {
+    const char* name;
+    const std::string& (BenchFiles::*path)() const;
+};
+
+const Input kInputs[] = {{"blank", &BenchFiles::blankFile}, {"1M_lines", &BenchFiles::largeFile}};
+
+std::string inputPath(const Input& input) {
+    return ((*files).*input.path)();
+}
+
+// Peak resident memory of a child process that runs `work`, in MiB. The
+// child starts as a copy of this process, which holds no large data yet when
+// this runs, so the "empty" child is the baseline.
+double childPeakMiB(const std::function<void()>& work) {
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
+}
+
+void loadPeakMemory(benchmark::State& state) {
+    const std::string path = files->largeFile();
+    for (auto _ : state) {
+        state.counters["empty_child_MiB"] = childPeakMiB([] {});
+        state.counters["floor_peak_MiB"] = childPeakMiB([&] {
+            auto lines = plainReadAndSplit(path);
+            benchmark::DoNotOptimize(lines.data());
+        });
+        state.counters["load_peak_MiB"] = childPeakMiB([&] {
+            auto lines = readTeamFile(path);
+            benchmark::DoNotOptimize(lines.data());
+        });
+    }
+    state.counters["file_MiB"] = static_cast<double>(fileBytes(path).size()) / (1024.0 * 1024.0);
+}
+
+void readTeam(benchmark::State& state, const Input& input) {
+    const std::string path = inputPath(input);
+    // The floor is only a floor if it does the same work.
+    if (readTeamFile(path) != plainReadAndSplit(path)) {
+        state.SkipWithError("the floor reads other lines");
+        return;
+    }
+    SideBySide timing({"floor"});
+    for (auto _ : state) {
+        timing.iteration(state, {[&] {
+                             auto lines = plainReadAndSplit(path);
+                             benchmark::DoNotOptimize(lines.data());
+                         }},
+                         [&] {
+                             auto lines = readTeamFile(path);
+                             benchmark::DoNotOptimize(lines.data());
+                         });
+    }
+    timing.report(state);
+}
+
+// The floors: a plain write of the same bytes into an emptied file, and the
+// same followed by fsync, which a safe write cannot do without.
+void writeTeam(benchmark::State& state, const Input& input) {
+    const std::vector<std::string> lines = readTeamFile(inputPath(input));
+    const std::string bytes = fileBytes(inputPath(input));
+    const std::string out = files->folder() + "/team-" + input.name + ".dat";
+    const std::string floorOut = files->folder() + "/floor-" + input.name + ".dat";
+    writeTeamFile(out, lines);
+    if (fileBytes(out) != bytes) {
+        state.SkipWithError("the written file differs from its floor's bytes");
+        return;
+    }
+    SideBySide timing({"floor", "floor_fsync"});
+    for (auto _ : state) {
+        timing.iteration(state,
+                         {[&] { plainWrite(floorOut, bytes, false); },
+                          [&] { plainWrite(floorOut, bytes, true); }},
+                         [&] { writeTeamFile(out, lines); });
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+    timing.report(state);
+}
+
+// Small files run long enough on their own; the large ones get a warm-up
+// and a few iterations.
+void configure(benchmark::internal::Benchmark* b, const Input& input) {
+    b->UseManualTime();
+    if (&input == &kInputs[0])
+        b->Unit(benchmark::kMicrosecond);
+    else
+        b->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)->MinTime(3.0);
+}
+
+void registerAll() {
+    benchmark::RegisterBenchmark("LoadPeakMemory/1M_lines", loadPeakMemory)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    for (const Input& input : kInputs)
+        configure(benchmark::RegisterBenchmark((std::string("ReadTeamFile/") + input.name).c_str(),
+                                               readTeam, input),
+                  input);
+    for (const Input& input : kInputs)
+        configure(benchmark::RegisterBenchmark((std::string("WriteTeamFile/") + input.name).c_str(),
+                                               writeTeam, input),
+                  input);
+}
+
+} // namespace
+} // namespace zub::bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    zub::bench::files = std::make_unique<zub::bench::BenchFiles>();
+    zub::bench::registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    zub::bench::files.reset();
+    return 0;
+}
