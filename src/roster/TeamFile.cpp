@@ -45,20 +45,21 @@ private:
     int m_fd;
 };
 
-// The whole file in one buffer. For a regular file one read normally fills it
-// (the extra byte lets the next read see the end without growing); a file
-// that grows meanwhile, or one that reports no size, grows the buffer.
+// The whole file in one buffer. A regular file is read up to the size it
+// has when opened, normally with one read; a file that reports no size (a
+// pipe, a file of /proc) is read until its end, growing the buffer.
 bool readWhole(int fd, std::unique_ptr<char[]>& data, std::size_t& size) {
     struct stat st;
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))
         return false;
-    std::size_t capacity = 64 * 1024;
-    if (S_ISREG(st.st_mode) && st.st_size > 0)
-        capacity = static_cast<std::size_t>(st.st_size) + 1;
+    const bool sized = S_ISREG(st.st_mode) && st.st_size > 0;
+    std::size_t capacity = sized ? static_cast<std::size_t>(st.st_size) : 64 * 1024;
     data = std::make_unique_for_overwrite<char[]>(capacity);
     size = 0;
     for (;;) {
         if (size == capacity) {
+            if (sized)
+                return true;
             auto bigger = std::make_unique_for_overwrite<char[]>(capacity * 2);
             std::memcpy(bigger.get(), data.get(), size);
             data = std::move(bigger);

@@ -186,6 +186,22 @@ TEST_P(TeamFileFramingTest, ReadsLines) {
 INSTANTIATE_TEST_SUITE_P(Cases, TeamFileFramingTest, testing::ValuesIn(kFramingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A pipe reports no size: it is read to its end, past the first buffer.
+TEST_F(TeamFileTest, ReadsAPipeToItsEnd) {
+    const fs::path fifo = dir / "pipe.dat";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::vector<std::string> lines(2000, std::string(98, 'p'));
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        std::ofstream(fifo, std::ios::binary) << joinCrLf(lines);
+        ::_exit(0);
+    }
+    const std::vector<std::string> read = readTeamFile(fifo.string());
+    ::waitpid(writer, nullptr, 0);
+    EXPECT_EQ(read, lines);
+}
+
 // ---------------------------------------------------------------- writing
 
 TEST_F(TeamFileTest, RoundTripKeepsEveryByte) {

@@ -1,0 +1,66 @@
+// Loading a team file into the roster list view, beside its floor: the same
+// read into a roster that no view watches. The ratio is what the view adds
+// (model reset, layout, first paint of the visible rows).
+#include "BenchSupport.h"
+
+#include "LineList.h"
+#include "TListBox.h"
+#include "TeamFile.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace zub::bench {
+namespace {
+
+std::unique_ptr<BenchFiles> files;
+
+void loadIntoListBox(benchmark::State& state, bool large) {
+    const std::string path = large ? files->largeFile() : files->blankFile();
+    TListBox box;
+    box.resize(700, 500);
+    box.show();
+    QCoreApplication::processEvents();
+    LineList unwatched;
+
+    SideBySide timing({"floor"});
+    for (auto _ : state) {
+        timing.iteration(state, {[&] { unwatched.assign(readTeamFile(path)); }}, [&] {
+            box.items().assign(readTeamFile(path));
+            box.setItemIndex(0);
+            box.repaint();
+            QCoreApplication::processEvents();
+        });
+    }
+    if (box.items().count() != unwatched.count())
+        state.SkipWithError("the view holds another number of lines");
+    timing.report(state);
+}
+
+} // namespace
+} // namespace zub::bench
+
+int main(int argc, char** argv) {
+    // No display is needed: the view paints into an offscreen surface.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    zub::bench::files = std::make_unique<zub::bench::BenchFiles>();
+    benchmark::RegisterBenchmark("ListBoxLoad/blank", zub::bench::loadIntoListBox, false)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("ListBoxLoad/1M_lines", zub::bench::loadIntoListBox, true)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinWarmUpTime(1.0)
+        ->MinTime(3.0);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    zub::bench::files.reset();
+    return 0;
+}
