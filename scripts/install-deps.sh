@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev libgl-dev googletest libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation xvfb xauth)
+          libbenchmark-dev fonts-liberation xvfb xauth
+          xdotool imagemagick) # the last two for scripts/screenshots.sh
 
 missing=()
 for p in "${packages[@]}"; do

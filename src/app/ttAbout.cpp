@@ -53,7 +53,9 @@ void TForm3::createControls() {
 
 void TForm3::mouseReleaseEvent(QMouseEvent* event) {
     TForm::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
+    // A click on a label or the picture comes here too once the control has
+    // had it; that click has already run FormClick.
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
         TApplication::run([this] { FormClick(this); });
 }
 

@@ -1,5 +1,6 @@
 #include "TControls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -29,6 +30,9 @@ void TLabel::fitToText() {
 }
 
 void TLabel::makeLink() {
+    // A label on a dialog-coloured window paints with the button text colour
+    // unless told otherwise; the link's blue is its window text colour.
+    setForegroundRole(QPalette::WindowText);
     QPalette p = palette();
     p.setColor(QPalette::WindowText, Qt::blue);
     setPalette(p);
@@ -63,6 +67,29 @@ TRadioButton::TRadioButton(QWidget* parent, const QString& caption, int left, in
                            int height)
     : QRadioButton(caption, parent) {
     setGeometry(left, top, width, height);
+}
+
+void TRadioButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool forward = key == Qt::Key_Right || key == Qt::Key_Down;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((!forward && key != Qt::Key_Left && key != Qt::Key_Up) || !plain || !parentWidget()) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    QList<TRadioButton*> group;
+    for (TRadioButton* button :
+         parentWidget()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (button == this || (button->isEnabled() && button->isVisibleTo(parentWidget())))
+            group.append(button);
+    const qsizetype count = group.size();
+    TRadioButton* next = group[(group.indexOf(this) + (forward ? 1 : count - 1)) % count];
+    if (next != this) {
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (!next->isChecked())
+            next->click();
+    }
+    event->accept();
 }
 
 TGroupBox::TGroupBox(QWidget* parent, const QString& caption, int left, int top, int width,

@@ -51,6 +51,12 @@ class TRadioButton : public QRadioButton {
     Q_OBJECT
 public:
     TRadioButton(QWidget* parent, const QString& caption, int left, int top, int width, int height);
+
+protected:
+    // The arrow keys go round the radio buttons of the same parent, in their
+    // order: Right and Down to the next, Left and Up to the one before, each
+    // checked as it takes the focus, whatever way the buttons are laid out.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class TGroupBox : public QGroupBox {
