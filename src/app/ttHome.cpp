@@ -133,12 +133,16 @@ void TForm1::createControls() {
     makeField(22, 480, 16, 33);
     makeLabel(22, QStringLiteral("Team Code"), 520, 16, 55);
     makeField(23, 592, 16, 81);
+    for (int number : {19, 20, 21, 22})
+        label(number)->setBuddy(maskEdit(number + 1));
     Button8 = new TButton(this, QStringLiteral("Apply"), 680, 24, 41, 17);
 
     // Entry row.
     for (const EntrySpot& spot : kEntryRow) {
         makeLabel(spot.label, initialCaption(spot.label), spot.labelLeft, 64, spot.labelWidth);
         makeField(spot.field, spot.fieldLeft, 80, spot.fieldWidth);
+        // A screen reader names each field by the caption above it.
+        label(spot.label)->setBuddy(maskEdit(spot.field));
     }
     makeLabel(27, QStringLiteral("W"), 438, 64, 11);
     Label27->hide();
@@ -258,6 +262,8 @@ void TForm1::RadioButton1Click(QObject*) {
             break;
         case PlayerTypeStep::Kind::Visible:
             label(step.number)->setVisible(step.on);
+            // Only the caption shown names its field for a screen reader.
+            label(step.number)->setBuddy(step.on ? MaskEdit12 : nullptr);
             break;
         }
     }

@@ -2,7 +2,29 @@
 
 #include "BlankRoster.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace zub::test {
+
+void AppSession::show() {
+    Form1->show();
+    QApplication::setActiveWindow(Form1);
+    if (!QTest::qWaitForWindowActive(Form1))
+        throw std::runtime_error("the main window did not become active");
+}
+
+void clickLine(TListBox* list, int index) {
+    const QModelIndex i = list->model()->index(index, 0);
+    list->scrollTo(i);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(i).center());
+}
+
+void typeInto(QWidget* field, const QString& text) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClicks(field, text);
+}
 
 std::vector<std::string> sampleTeamLines() {
     LineList roster;

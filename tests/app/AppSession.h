@@ -35,6 +35,9 @@ public:
     AppSession& operator=(const AppSession&) = delete;
 
     TForm1& form() { return *Form1; }
+
+    // Shows the main window and makes it the active one, as a user sees it.
+    void show();
     const std::vector<std::string>& lines() { return Form1->ListBox1->items().lines(); }
 
 private:
@@ -49,6 +52,11 @@ inline std::string readBytes(const std::string& path) {
 inline void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
+
+// A click on the roster line at `index`, as the user makes it.
+void clickLine(TListBox* list, int index);
+// Puts the cursor at the start of a field and types, as the user does.
+void typeInto(QWidget* field, const QString& text);
 
 // A team file shaped like a real one: line 0 with a team header, batters,
 // pitchers and bench, CR LF after each line.

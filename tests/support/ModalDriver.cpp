@@ -52,7 +52,12 @@ bool ModalDriver::eventFilter(QObject* watched, QEvent* event) {
 
 void acceptFileDialog(QWidget* dialog, const QString& fileName) {
     auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+    // The name replaces the one the dialog offers. The dialog drops its own
+    // file selection only for a name typed while its name field has the
+    // focus, as it has when a user types.
+    QApplication::setActiveWindow(fileDialog);
     QLineEdit* nameField = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    nameField->setFocus();
     nameField->setText(fileName);
     QTest::keyClick(nameField, Qt::Key_Return);
 }

@@ -1,0 +1,248 @@
+// Whole edits through the real window, as a user makes them with mouse and
+// keyboard: load, edit, switch, toggle, save, and the bytes that come back.
+
+#include "AppSession.h"
+#include "BlankRoster.h"
+
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zub;
+using namespace zub::test;
+
+namespace {
+
+class EditSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        teamPath = dir.filePath(QStringLiteral("cubs.dat")).toStdString();
+        writeBytes(teamPath, withCrLf(sampleTeamLines()));
+    }
+
+    // Loads the team file through the Load dialog.
+    void load(AppSession& app, ModalDriver& driver, const std::string& path) {
+        driver.expect(
+            [path](QWidget* dialog) { acceptFileDialog(dialog, QString::fromStdString(path)); });
+        QTest::mouseClick(app.form().Button6, Qt::LeftButton);
+    }
+
+    QTemporaryDir dir;
+    std::string teamPath;
+};
+
+TEST_F(EditSession, LoadEditSwitchToggleSaveGivesTheExpectedBytes) {
+    ModalDriver driver;
+    AppSession app;
+    app.show();
+    TForm1& f = app.form();
+    load(app, driver, teamPath);
+    ASSERT_EQ(app.lines(), sampleTeamLines());
+
+    // A batter: slot 02, a new name and home runs, Enter applies.
+    clickLine(f.ListBox1, 2);
+    ASSERT_EQ(f.MaskEdit2->fieldText(), "Zeile, M          ");
+    typeInto(f.MaskEdit2, QStringLiteral("Zeile, Todd"));
+    typeInto(f.MaskEdit7, QStringLiteral("019"));
+    QTest::keyClick(f.MaskEdit7, Qt::Key_Return);
+
+    // A pitcher: slot 10, "ST" and "HC".
+    QTest::mouseClick(f.RadioButton3, Qt::LeftButton);
+    clickLine(f.ListBox1, 11);
+    ASSERT_EQ(f.MaskEdit26->fieldText(), " 22");
+    typeInto(f.MaskEdit26, QStringLiteral("030"));
+    typeInto(f.MaskEdit24, QStringLiteral("R"));
+    QTest::keyClick(f.MaskEdit24, Qt::Key_Return);
+
+    // Switch slots 02 and 10 in the dialog.
+    driver.expect([](QWidget* modal) {
+        auto* dialog = static_cast<TForm2*>(modal);
+        typeInto(dialog->MaskEdit1, QStringLiteral("02"));
+        typeInto(dialog->MaskEdit2, QStringLiteral("10"));
+        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+    });
+    QTest::mouseClick(f.Button3, Qt::LeftButton);
+
+    // Back to a batter type; the defense caption switches to "ERR".
+    QTest::mouseClick(f.RadioButton1, Qt::LeftButton);
+    QTest::mouseClick(f.Label11, Qt::LeftButton);
+    EXPECT_EQ(f.Label11->text(), "ERR");
+
+    // The team header's own Apply writes a new year.
+    typeInto(f.MaskEdit22, QStringLiteral("1985"));
+    QTest::mouseClick(f.Button8, Qt::LeftButton);
+
+    const std::string savedPath = dir.filePath(QStringLiteral("saved")).toStdString();
+    driver.expect([savedPath](QWidget* dialog) {
+        acceptFileDialog(dialog, QString::fromStdString(savedPath));
+    });
+    QTest::mouseClick(f.Button7, Qt::LeftButton);
+
+    std::vector<std::string> expected = sampleTeamLines();
+    expected[0] = "*N       E1985 CUBS         AB Hit  2B  3B  HR  BB  SO RBI B ERR SB CS Gam "
+                  "Gam-P Gam-P Gam-P Gam-P";
+    expected[2] =
+        "02     1 Raines, H          97  92  16   5  25  61 145 338 L  18 16 13  23 030  R";
+    expected[11] = "10     3 Zeile, Todd       366 105  21   3 019  85 101 102 R  16 34 20  84 "
+                   "160-8 105-6 122-4      ";
+    expected[25] = "*Bench                      AB Hit  2B  3B  HR  BB  SO RBI B ERR SB CS Gam "
+                   "Gam-P Gam-P Gam-P Gam-P";
+    // The default extension was added to the typed name.
+    EXPECT_EQ(readBytes(savedPath + ".DAT"), withCrLf(expected));
+    EXPECT_TRUE(driver.boxes.empty()) << driver.boxes[0].text.toStdString();
+    EXPECT_TRUE(driver.allUsed());
+}
+
+TEST_F(EditSession, UnchangedLoadAndSaveGivesTheSameBytes) {
+    // A file with LF-only line ends, a tab, bytes above 127 and a last line
+    // without a line end: every line comes back, each with CR LF.
+    const std::string odd = "*N       E1984\tX\n01 \xF1\xE9\x80 line\n\nlast";
+    writeBytes(teamPath, odd);
+    ModalDriver driver;
+    AppSession app;
+    app.show();
+    load(app, driver, teamPath);
+    const std::string savedPath = dir.filePath(QStringLiteral("same.dat")).toStdString();
+    driver.expect([savedPath](QWidget* dialog) {
+        acceptFileDialog(dialog, QString::fromStdString(savedPath));
+    });
+    QTest::mouseClick(app.form().Button7, Qt::LeftButton);
+    EXPECT_EQ(readBytes(savedPath), "*N       E1984\tX\r\n01 \xF1\xE9\x80 line\r\n\r\nlast\r\n");
+    // The short first line stops the team header read with an error, as designed.
+    ASSERT_EQ(driver.boxes.size(), 1u);
+    EXPECT_EQ(driver.boxes[0].text, "Range check error.");
+}
+
+TEST_F(EditSession, LoadThatFailsOrIsCancelledChangesNothing) {
+    const std::string longLine = std::string(4096, 'x') + "\r\n";
+    const std::string tooLong = dir.filePath(QStringLiteral("long.dat")).toStdString();
+    writeBytes(tooLong, longLine);
+    const std::string missing = dir.filePath(QStringLiteral("missing.dat")).toStdString();
+
+    ModalDriver driver;
+    AppSession app;
+    app.show();
+    TForm1& f = app.form();
+    load(app, driver, teamPath);
+    clickLine(f.ListBox1, 4);
+    typeInto(f.MaskEdit2, QStringLiteral("Typed, Not Applied"));
+    const std::vector<std::string> before = app.lines();
+
+    for (const std::string& path : {missing, tooLong, std::string()}) {
+        SCOPED_TRACE(path.empty() ? "cancelled" : path);
+        if (path.empty())
+            driver.expect(rejectDialog);
+        else
+            load(app, driver, path);
+        if (path.empty())
+            QTest::mouseClick(f.Button6, Qt::LeftButton);
+        EXPECT_EQ(app.lines(), before);
+        EXPECT_EQ(f.ListBox1->itemIndex(), 4);
+        EXPECT_EQ(f.MaskEdit2->fieldText(), "Typed, Not Applied");
+    }
+    ASSERT_EQ(driver.boxes.size(), 2u);
+    EXPECT_EQ(driver.boxes[0].text.toStdString(), "Cannot open file " + missing + ".");
+    EXPECT_NE(driver.boxes[1].text.indexOf(QStringLiteral("line 1")), -1);
+}
+
+TEST_F(EditSession, MessagesOfTheRosterCommands) {
+    ModalDriver driver;
+    AppSession app;
+    app.show();
+    TForm1& f = app.form();
+    const std::vector<std::string> blank = app.lines();
+
+    // The blank roster is full.
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    // A slot that no line carries.
+    driver.expect([](QWidget* modal) {
+        auto* dialog = static_cast<TForm2*>(modal);
+        typeInto(dialog->MaskEdit1, QStringLiteral("05"));
+        typeInto(dialog->MaskEdit2, QStringLiteral("35"));
+        QTest::keyClick(dialog->MaskEdit2, Qt::Key_Return);
+    });
+    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    // Cancel in the dialog, and its close box.
+    driver.expect([](QWidget* modal) {
+        QTest::mouseClick(static_cast<TForm2*>(modal)->Button2, Qt::LeftButton);
+    });
+    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    driver.expect([](QWidget* modal) { modal->close(); });
+    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    // Saving into a folder that does not exist.
+    const std::string nowhere = dir.filePath(QStringLiteral("no/such/team.dat")).toStdString();
+    driver.expect(
+        [nowhere](QWidget* dialog) { acceptFileDialog(dialog, QString::fromStdString(nowhere)); });
+    QTest::mouseClick(f.Button7, Qt::LeftButton);
+
+    EXPECT_EQ(app.lines(), blank);
+    EXPECT_TRUE(driver.allUsed());
+    ASSERT_EQ(driver.boxes.size(), 3u);
+    EXPECT_EQ(driver.boxes[0].text, "Roster is full.");
+    EXPECT_EQ(driver.boxes[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(driver.boxes[0].title, "ZUB Player Editor");
+    EXPECT_NE(driver.boxes[1].text.indexOf(QStringLiteral("35")), -1);
+    EXPECT_EQ(driver.boxes[1].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(driver.boxes[2].text.toStdString(), "Cannot create file " + nowhere + ".");
+    EXPECT_EQ(driver.boxes[2].icon, QMessageBox::Critical);
+}
+
+TEST_F(EditSession, CommandsThatMoveTheSelectionLeaveTheFieldsAlone) {
+    ModalDriver driver;
+    AppSession app;
+    app.show();
+    TForm1& f = app.form();
+    load(app, driver, teamPath);
+
+    // Remove the pitcher of slot 11, then add a slot at the end.
+    clickLine(f.ListBox1, 12);
+    QTest::mouseClick(f.RadioButton3, Qt::LeftButton);
+    clickLine(f.ListBox1, 12);
+    const std::string shown = f.MaskEdit2->fieldText();
+    QTest::mouseClick(f.Button10, Qt::LeftButton);
+    EXPECT_EQ(app.lines().size(), 36u);
+    EXPECT_EQ(f.ListBox1->itemIndex(), 12);
+    EXPECT_EQ(f.MaskEdit2->fieldText(), shown);
+
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    ASSERT_EQ(app.lines().size(), 37u);
+    EXPECT_EQ(app.lines()[36], "35" + std::string(96, ' '));
+    EXPECT_EQ(f.ListBox1->itemIndex(), 36);
+    EXPECT_EQ(f.MaskEdit2->fieldText(), shown);
+
+    // Reorder closes the gap: the numbers run 01 to 34 again.
+    QTest::mouseClick(f.Button11, Qt::LeftButton);
+    EXPECT_EQ(app.lines()[36].substr(0, 2), "34");
+    EXPECT_EQ(app.lines()[12].substr(0, 2), "11");
+    EXPECT_TRUE(driver.boxes.empty());
+}
+
+TEST_F(EditSession, ClearLineAndClearAll) {
+    ModalDriver driver;
+    AppSession app;
+    app.show();
+    TForm1& f = app.form();
+    load(app, driver, teamPath);
+
+    clickLine(f.ListBox1, 1);
+    QTest::mouseClick(f.Button4, Qt::LeftButton);
+    EXPECT_EQ(app.lines()[1], "01" + std::string(96, ' '));
+    EXPECT_EQ(f.MaskEdit2->fieldText(), std::string(18, ' '));
+    EXPECT_EQ(f.MaskEdit20->fieldText(), "N");
+
+    QTest::mouseClick(f.Label11, Qt::LeftButton);
+    QTest::mouseClick(f.Button5, Qt::LeftButton);
+    LineList blank;
+    buildBlankRoster(blank, "ERR");
+    EXPECT_EQ(app.lines(), blank.lines());
+    EXPECT_EQ(f.MaskEdit20->fieldText(), " ");
+    EXPECT_EQ(f.ListBox1->itemIndex(), -1);
+    EXPECT_FALSE(f.Button1->isEnabled());
+    // Enter with Apply disabled does nothing.
+    QTest::keyClick(f.MaskEdit2, Qt::Key_Return);
+    EXPECT_EQ(app.lines(), blank.lines());
+    EXPECT_TRUE(driver.boxes.empty());
+}
+
+} // namespace
