@@ -8,10 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <functional>
 #include <memory>
+#include <string>
 
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,36 +33,50 @@ std::string inputPath(const Input& input) {
     return ((*files).*input.path)();
 }
 
-// Peak resident memory of a child process that runs `work`, in MiB. The
-// child starts as a copy of this process, which holds no large data yet when
-// this runs, so the "empty" child is the baseline.
-double childPeakMiB(const std::function<void()>& work) {
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        work();
-        ::_exit(0);
+constexpr const char kLoadChildFlag[] = "--zub-load-child";
+
+// What a load child does: "none", "floor" or "team" on the file, then exits.
+int runLoadChild(const std::string& what, const std::string& path) {
+    if (what == "floor") {
+        auto lines = plainReadAndSplit(path);
+        benchmark::DoNotOptimize(lines.data());
+    } else if (what == "team") {
+        auto lines = readTeamFile(path);
+        benchmark::DoNotOptimize(lines.data());
     }
+    return 0;
+}
+
+// Peak resident memory of a fresh process of this program that loads the
+// file, in MiB. The process is spawned, not forked, so this process's heap is
+// never shared copy-on-write (which slowed the later benchmarks down); the
+// "none" child is the baseline of an empty process.
+double childPeakMiB(const char* what, const std::string& path) {
+    std::string flag = kLoadChildFlag;
+    std::string whatArg = what;
+    std::string pathArg = path;
+    char* argv[] = {flag.data(), whatArg.data(), pathArg.data(), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv, environ) != 0)
+        return -1;
     int status = 0;
     rusage usage{};
     ::wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
 }
 
 void loadPeakMemory(benchmark::State& state) {
     const std::string path = files->largeFile();
     for (auto _ : state) {
-        state.counters["empty_child_MiB"] = childPeakMiB([] {});
-        state.counters["floor_peak_MiB"] = childPeakMiB([&] {
-            auto lines = plainReadAndSplit(path);
-            benchmark::DoNotOptimize(lines.data());
-        });
-        state.counters["load_peak_MiB"] = childPeakMiB([&] {
-            auto lines = readTeamFile(path);
-            benchmark::DoNotOptimize(lines.data());
-        });
+        state.counters["empty_child_MiB"] = childPeakMiB("none", path);
+        state.counters["floor_peak_MiB"] = childPeakMiB("floor", path);
+        state.counters["load_peak_MiB"] = childPeakMiB("team", path);
     }
-    state.counters["file_MiB"] = static_cast<double>(fileBytes(path).size()) / (1024.0 * 1024.0);
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    state.counters["file_MiB"] = static_cast<double>(st.st_size) / (1024.0 * 1024.0);
 }
 
 void readTeam(benchmark::State& state, const Input& input) {
@@ -136,6 +152,8 @@ void registerAll() {
 } // namespace zub::bench
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[0]) == zub::bench::kLoadChildFlag)
+        return zub::bench::runLoadChild(argv[1], argv[2]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

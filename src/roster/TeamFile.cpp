@@ -274,10 +274,9 @@ std::vector<std::string> splitTeamText(std::string_view text, const std::string&
     const char* p = text.data();
     const char* end = p + text.size();
 
+    // No reserve from a guessed line count: a large guess lands in its own
+    // mapping, which measured slower than letting the vector grow.
     std::vector<std::string> lines;
-    // Team-like files have lines of about a hundred characters; a good first
-    // guess saves most of the vector's regrowth on large files.
-    lines.reserve(text.size() / 64 + 1);
 
     while (p < end) {
         const char* lineEnd = findLineEnd(p, end);
