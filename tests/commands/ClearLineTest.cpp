@@ -3,7 +3,7 @@
 #include "ClearLine.h"
 #include "RosterSamples.h"
 
-#include "../entry/MaskedEntryFields.h"
+#include "MaskedEntryFields.h"
 
 #include <gtest/gtest.h>
 

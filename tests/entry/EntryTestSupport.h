@@ -2,6 +2,7 @@
 // Sample lines shaped like a real team file, the field texts they hold, and a
 // way to see which error text (if any) a command ended with.
 
+#include "ErrorOf.h"
 #include "Errors.h"
 
 #include <map>
@@ -57,23 +58,5 @@ inline FieldTexts merged(FieldTexts base, const FieldTexts& more) {
         base[n] = text;
     return base;
 }
-
-// `line` with `text` written from 1-based position `first` on.
-inline std::string with(std::string line, int first, const std::string& text) {
-    line.replace(static_cast<std::size_t>(first - 1), text.size(), text);
-    return line;
-}
-
-// The error text a command ended with, or "" when it ran to its end.
-template <class F> std::string errorOf(F&& command) {
-    try {
-        command();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return {};
-}
-
-inline const std::string kRange = "Range check error";
 
 } // namespace zub::test

@@ -1,5 +1,6 @@
 #include "TeamHeader.h"
 #include "BlankRoster.h"
+#include "ErrorOf.h"
 #include "Errors.h"
 #include "MaskedText.h"
 
@@ -11,6 +12,9 @@
 
 namespace zub {
 namespace {
+
+using test::errorOf;
+using test::kRange;
 
 // MaskEdit20 to MaskEdit23 as bare engines.
 struct HeaderFields {
@@ -30,16 +34,6 @@ struct HeaderFields {
     }
 };
 
-template <class F> std::string errorOf(F&& command) {
-    try {
-        command();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return {};
-}
-
-const std::string kRange = "Range check error";
 // Characters 3-9, 15 and 28 carry "#" here so that a decode reading one place
 // off shows.
 const std::string kLine0 = "*A#######E1984#Detroit     #AB Hit  2B  3B  HR  BB  SO RBI B DEF SB CS "

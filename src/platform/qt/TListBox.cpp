@@ -14,7 +14,9 @@ LineListModel::LineListModel(LineList& lines, QObject* parent)
     m_lines.setObserver(this);
 }
 
-LineListModel::~LineListModel() { m_lines.setObserver(nullptr); }
+LineListModel::~LineListModel() {
+    m_lines.setObserver(nullptr);
+}
 
 int LineListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_lines.count();
@@ -30,12 +32,24 @@ QVariant LineListModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-void LineListModel::beginReset() { beginResetModel(); }
-void LineListModel::endReset() { endResetModel(); }
-void LineListModel::beginInsert(int first, int last) { beginInsertRows({}, first, last); }
-void LineListModel::endInsert() { endInsertRows(); }
-void LineListModel::beginRemove(int first, int last) { beginRemoveRows({}, first, last); }
-void LineListModel::endRemove() { endRemoveRows(); }
+void LineListModel::beginReset() {
+    beginResetModel();
+}
+void LineListModel::endReset() {
+    endResetModel();
+}
+void LineListModel::beginInsert(int first, int last) {
+    beginInsertRows({}, first, last);
+}
+void LineListModel::endInsert() {
+    endInsertRows();
+}
+void LineListModel::beginRemove(int first, int last) {
+    beginRemoveRows({}, first, last);
+}
+void LineListModel::endRemove() {
+    endRemoveRows();
+}
 void LineListModel::lineChanged(int index) {
     const QModelIndex i = createIndex(index, 0);
     emit dataChanged(i, i, {Qt::DisplayRole});
@@ -81,8 +95,13 @@ void TListBox::setItemIndex(int index) {
 }
 
 void TListBox::mousePressEvent(QMouseEvent* event) {
+    // A click below the last line leaves the selection as it is.
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        event->accept();
+        return;
+    }
     QListView::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+    if (event->button() == Qt::LeftButton)
         emit userSelected();
 }
 
