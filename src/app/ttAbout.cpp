@@ -35,9 +35,9 @@ void TForm3::createControls() {
     Label1->setGeometry(88, 16, 177, 23);
     Label2 = new TLabel(this, QStringLiteral("Version 1.0.0"), 136, 48, 71, 14);
     Label3 = new TLabel(this, QStringLiteral("Build:  April 21, 2002"), 120, 64, 107, 14);
-    Label4 = new TLabel(this, QStringLiteral("Made for the players of ZUB"), 80, 80, 173, 14);
-    Label5 =
-        new TLabel(this, QStringLiteral("Edit your teams by hand, byte for byte"), 64, 96, 215, 14);
+    Label4 = new TLabel(this, QStringLiteral("A team editor for ZUB managers"), 80, 80, 173, 14);
+    Label5 = new TLabel(this, QStringLiteral("Edits your rosters and keeps every byte"), 64, 96,
+                        215, 14);
     // These labels are as wide as their texts.
     for (TLabel* label : {Label2, Label3, Label4, Label5}) {
         label->setFont(aboutFont(11, false));

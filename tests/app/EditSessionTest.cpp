@@ -5,6 +5,9 @@
 #include "BlankRoster.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -243,6 +246,83 @@ TEST_F(EditSession, ClearLineAndClearAll) {
     QTest::keyClick(f.MaskEdit2, Qt::Key_Return);
     EXPECT_EQ(app.lines(), blank.lines());
     EXPECT_TRUE(driver.boxes.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditSession, EnterOnAHeaderLineChangesNothingAndAPlayerLineEnablesApplyAgain) {
+    ModalDriver driver;
+    AppSession app;
+    app.show();
+    TForm1& f = app.form();
+    load(app, driver, teamPath);
+    const std::vector<std::string> loaded = app.lines();
+
+    for (int header : {0, 10, 25}) {
+        SCOPED_TRACE(header);
+        clickLine(f.ListBox1, header);
+        EXPECT_FALSE(f.Button1->isEnabled());
+        QTest::keyClick(f.ListBox1, Qt::Key_Return);
+        EXPECT_EQ(app.lines(), loaded);
+        clickLine(f.ListBox1, header + 1);
+        EXPECT_TRUE(f.Button1->isEnabled());
+    }
+    EXPECT_TRUE(driver.boxes.empty());
+}
+
+TEST_F(EditSession, FileDialogsStartInTheStartFolderAndRememberTheirOwnNames) {
+    ModalDriver driver;
+    AppSession app;
+    app.show();
+    TForm1& f = app.form();
+    QString offered;
+    QString folder;
+    auto look = [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        offered = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        folder = dialog->directory().absolutePath();
+        dialog->reject();
+    };
+
+    driver.expect(look);
+    QTest::mouseClick(f.Button7, Qt::LeftButton);
+    EXPECT_EQ(folder, f.StartDir);
+    EXPECT_EQ(QFileInfo(offered).fileName(), "Untitled");
+
+    load(app, driver, teamPath);
+    driver.expect(look);
+    QTest::mouseClick(f.Button6, Qt::LeftButton);
+    EXPECT_EQ(QDir(folder).filePath(offered).toStdString(), teamPath);
+    // Loading changed nothing in the Save dialog.
+    driver.expect(look);
+    QTest::mouseClick(f.Button7, Qt::LeftButton);
+    EXPECT_EQ(QFileInfo(offered).fileName(), "Untitled");
+    EXPECT_TRUE(driver.allUsed());
+}
+
+TEST_F(EditSession, TheLoadDialogShowsTeamFilesInAnyLetterCase) {
+    for (const char* name : {"upper.DAT", "mixed.Dat", "other.txt"})
+        writeBytes(dir.filePath(QString::fromLatin1(name)).toStdString(), "*\r\n");
+    ModalDriver driver;
+    AppSession app;
+    app.show();
+    QStringList shown;
+    driver.expect([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        dialog->setDirectory(dir.path());
+        QDir folder(dir.path());
+        shown = folder.entryList(dialog->nameFilters()
+                                     .value(0)
+                                     .section(QLatin1Char('('), 1)
+                                     .chopped(1)
+                                     .split(QLatin1Char(' ')),
+                                 QDir::Files, QDir::Name);
+        dialog->reject();
+    });
+    QTest::mouseClick(app.form().Button6, Qt::LeftButton);
+    EXPECT_EQ(shown, QStringList({"cubs.dat", "mixed.Dat", "upper.DAT"}));
 }
 
 } // namespace
