@@ -194,13 +194,14 @@ bool resolveTarget(const std::string& fileName, std::string& target) {
     return false; // a loop of links
 }
 
-// An existing file that the user could not open for writing counts as
-// read-only. Root passes every permission check, so for root the owner-write
-// bit alone says whether the file is meant to be written.
+// A file whose owner-write bit is clear is read-only, also for root, which
+// passes every permission check and so is never refused by the system.
+// Anyone else must also be allowed to write the file itself, although the
+// rename would only need the folder's permission.
 bool writable(const std::string& path, const struct stat& st) {
-    if (::geteuid() == 0)
-        return (st.st_mode & S_IWUSR) != 0;
-    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+    if ((st.st_mode & S_IWUSR) == 0)
+        return false;
+    return ::geteuid() == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 // A new file beside the target, created exclusively with mode 0666 so the
@@ -208,12 +209,12 @@ bool writable(const std::string& path, const struct stat& st) {
 // of the open dialog's list while it exists.
 int createTempFile(const std::string& folder, const std::string& base, std::string& tempName) {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    thread_local std::mt19937_64 random{std::random_device{}()};
+    thread_local std::mt19937_64 generator{std::random_device{}()};
     const std::string prefix = folder + "/." + base.substr(0, 200) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = prefix;
         for (int i = 0; i < 8; ++i)
-            name += kLetters[random() % (sizeof kLetters - 1)];
+            name += kLetters[generator() % (sizeof kLetters - 1)];
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             tempName = std::move(name);
