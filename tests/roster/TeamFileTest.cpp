@@ -15,9 +15,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <sstream>
 
-#include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
