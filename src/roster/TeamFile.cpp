@@ -45,38 +45,6 @@ private:
     int m_fd;
 };
 
-// The whole file in one buffer. A regular file is read up to the size it
-// has when opened, normally with one read; a file that reports no size (a
-// pipe, a file of /proc) is read until its end, growing the buffer.
-bool readWhole(int fd, std::unique_ptr<char[]>& data, std::size_t& size) {
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))
-        return false;
-    const bool sized = S_ISREG(st.st_mode) && st.st_size > 0;
-    std::size_t capacity = sized ? static_cast<std::size_t>(st.st_size) : 64 * 1024;
-    data = std::make_unique_for_overwrite<char[]>(capacity);
-    size = 0;
-    for (;;) {
-        if (size == capacity) {
-            if (sized)
-                return true;
-            auto bigger = std::make_unique_for_overwrite<char[]>(capacity * 2);
-            std::memcpy(bigger.get(), data.get(), size);
-            data = std::move(bigger);
-            capacity *= 2;
-        }
-        const ssize_t n = ::read(fd, data.get() + size, capacity - size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0)
-            return true;
-        size += static_cast<std::size_t>(n);
-    }
-}
-
 // The first NUL, CR or LF at or after `p`, or `end`: one pass over the text
 // finds the line ends and the end of the text together, sixteen bytes a step
 // where the processor allows.
@@ -271,46 +239,97 @@ void writeInPlace(const std::string& fileName, const std::string& target,
 
 } // namespace
 
-std::vector<std::string> splitTeamText(std::string_view text, const std::string& fileName) {
-    const char* p = text.data();
-    const char* end = p + text.size();
+TeamTextSplitter::TeamTextSplitter(const std::string& fileName) : m_fileName(fileName) {}
 
-    // No reserve from a guessed line count: a large guess lands in its own
-    // mapping, which measured slower than letting the vector grow.
-    std::vector<std::string> lines;
-
-    while (p < end) {
-        const char* lineEnd = findLineEnd(p, end);
-        if (lineEnd < end && *lineEnd == '\0') {
-            // Nothing after the first NUL is read; what stands before it on
-            // its line is still a line.
-            end = lineEnd;
-            if (lineEnd == p)
-                break;
-        }
-        const std::size_t length = static_cast<std::size_t>(lineEnd - p);
-        if (length > kMaxLineLength)
-            throw ELineTooLong(fileName, static_cast<int>(lines.size() + 1), kMaxLineLength);
-        lines.emplace_back(p, length);
-        p = lineEnd;
-        if (p < end && *p == '\r')
-            ++p;
-        if (p < end && *p == '\n')
+bool TeamTextSplitter::feed(const char* p, std::size_t size) {
+    const char* end = p + size;
+    if (m_ended)
+        return false;
+    // A CR that closed the last piece takes an LF that opens this one.
+    if (m_afterCr && p < end) {
+        m_afterCr = false;
+        if (*p == '\n')
             ++p;
     }
-    return lines;
+    while (p < end) {
+        const char* lineEnd = findLineEnd(p, end);
+        const std::size_t length = static_cast<std::size_t>(lineEnd - p);
+        if (m_partial.size() + length > kMaxLineLength)
+            throw ELineTooLong(m_fileName, static_cast<int>(m_lines.size() + 1), kMaxLineLength);
+        if (lineEnd == end) {
+            // The line goes on in the next piece, or ends with the text.
+            m_partial.append(p, length);
+            m_lineOpen = true;
+            return true;
+        }
+        if (*lineEnd == '\0') {
+            // Nothing after the first NUL is read; what stands before it on
+            // its line is still a line.
+            if (m_lineOpen || length > 0)
+                closeLine(p, length);
+            m_ended = true;
+            return false;
+        }
+        closeLine(p, length);
+        p = lineEnd;
+        if (*p == '\r') {
+            ++p;
+            if (p == end) {
+                m_afterCr = true;
+                return true;
+            }
+        }
+        if (*p == '\n')
+            ++p;
+    }
+    return true;
+}
+
+void TeamTextSplitter::closeLine(const char* p, std::size_t length) {
+    if (m_partial.empty()) {
+        m_lines.emplace_back(p, length);
+    } else {
+        m_partial.append(p, length);
+        m_lines.push_back(std::move(m_partial));
+        m_partial.clear();
+    }
+    m_lineOpen = false;
+}
+
+std::vector<std::string> TeamTextSplitter::finish() {
+    if (m_lineOpen && !m_ended)
+        closeLine(nullptr, 0);
+    m_ended = true;
+    return std::move(m_lines);
+}
+
+std::vector<std::string> splitTeamText(std::string_view text, const std::string& fileName) {
+    TeamTextSplitter splitter(fileName);
+    splitter.feed(text.data(), text.size());
+    return splitter.finish();
 }
 
 std::vector<std::string> readTeamFile(const std::string& fileName) {
     FileHandle file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-    if (!file.valid())
+    struct stat st;
+    if (!file.valid() || ::fstat(file.get(), &st) != 0 || S_ISDIR(st.st_mode))
         throw EFOpenError(fileName);
-    std::unique_ptr<char[]> data;
-    std::size_t size = 0;
-    if (!readWhole(file.get(), data, size))
-        throw EFOpenError(fileName);
-    file.close();
-    return splitTeamText(std::string_view(data.get(), size), fileName);
+    // Read and cut a piece at a time, so that a large file costs its lines
+    // and one buffer, not a second copy of its whole text.
+    constexpr std::size_t kPiece = 1 << 20;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kPiece);
+    TeamTextSplitter splitter(fileName);
+    for (;;) {
+        const ssize_t n = ::read(file.get(), buffer.get(), kPiece);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw EFOpenError(fileName);
+        }
+        if (n == 0 || !splitter.feed(buffer.get(), static_cast<std::size_t>(n)))
+            break;
+    }
+    return splitter.finish();
 }
 
 void writeTeamFile(const std::string& fileName, const std::vector<std::string>& lines) {

@@ -20,7 +20,27 @@ inline constexpr std::size_t kMaxLineLength = 4095;
 // kMaxLineLength characters; `fileName` is only used in that message.
 std::vector<std::string> splitTeamText(std::string_view text, const std::string& fileName);
 
-// Reads the whole file and cuts it into lines (splitTeamText). Throws
+// The same cutting, fed piece by piece as a file is read: a line, or a CR LF,
+// may run across two pieces.
+class TeamTextSplitter {
+public:
+    explicit TeamTextSplitter(const std::string& fileName);
+    // False once the text has ended at a NUL: later pieces are not read.
+    bool feed(const char* piece, std::size_t size);
+    std::vector<std::string> finish();
+
+private:
+    void closeLine(const char* p, std::size_t length);
+
+    std::string m_fileName;
+    std::vector<std::string> m_lines;
+    std::string m_partial; // the start of a line begun in an earlier piece
+    bool m_lineOpen = false;
+    bool m_afterCr = false;
+    bool m_ended = false;
+};
+
+// Reads the file and cuts it into lines as splitTeamText does. Throws
 // EFOpenError(fileName) when it cannot be opened or read (missing, a folder,
 // no read permission). Nothing is returned on failure, so a caller that
 // replaces its roster only with the result keeps the old roster.

@@ -500,3 +500,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, TeamFileFailureTest, testing::ValuesIn(kFailureC
 
 } // namespace
 } // namespace zub
+
+namespace zub {
+namespace {
+
+// A file is read a piece at a time: wherever a piece ends (inside a line,
+// between CR and LF, just before a NUL) the lines are those of the whole text.
+TEST(TeamTextSplitter, PiecesGiveTheLinesOfTheWholeText) {
+    const std::string texts[] = {
+        std::string("ab\r\ncd\n\r\n\ref\rgh\n\nlast"),
+        std::string("one\r\ntwo\0after\r\n", 16),
+        std::string("\r\n\r\n"),
+        std::string("x\r"),
+    };
+    for (const std::string& text : texts) {
+        const std::vector<std::string> whole = splitTeamText(text, "f");
+        for (std::size_t cut1 = 0; cut1 <= text.size(); ++cut1) {
+            for (std::size_t cut2 = cut1; cut2 <= text.size(); ++cut2) {
+                SCOPED_TRACE(testing::Message() << "cuts " << cut1 << ", " << cut2);
+                TeamTextSplitter splitter("f");
+                if (splitter.feed(text.data(), cut1) &&
+                    splitter.feed(text.data() + cut1, cut2 - cut1))
+                    splitter.feed(text.data() + cut2, text.size() - cut2);
+                ASSERT_EQ(splitter.finish(), whole);
+            }
+        }
+    }
+}
+
+TEST(TeamTextSplitter, ALongLineAcrossPiecesIsRefusedWithItsNumber) {
+    const std::string text = "first\r\n" + std::string(4096, 'x');
+    TeamTextSplitter splitter("team.dat");
+    splitter.feed(text.data(), 3000);
+    try {
+        splitter.feed(text.data() + 3000, text.size() - 3000);
+        FAIL() << "a line of 4,096 characters was taken";
+    } catch (const ELineTooLong& e) {
+        EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
+    }
+}
+
+} // namespace
+} // namespace zub
