@@ -53,26 +53,43 @@ void TApplication::run(const std::function<void()>& handler) noexcept {
 }
 
 void TApplication::showError(const std::exception& error) const {
-    showErrorText(QString::fromStdString(errorBoxText(error.what())));
+    showErrorText(QString::fromStdString(error.what()));
 }
 
 void TApplication::showErrorText(const QString& message) const {
-    QMessageBox box(QMessageBox::Critical, m_title, message, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, m_title,
+                    QString::fromStdString(errorBoxText(message.toStdString())), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
 }
 
-void TApplication::showMessage(const QString& text) const {
-    QMessageBox box(QMessageBox::NoIcon, m_title, text, QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("MessageBox"));
-    box.setWindowModality(Qt::ApplicationModal);
-    // Centred on the screen, not over a window.
-    box.adjustSize();
-    if (QScreen* screen = QApplication::primaryScreen())
-        box.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, box.size(),
+namespace {
+
+// A message box that stands centred on the screen, whatever size its text
+// gives it once shown.
+class ScreenCentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (QScreen* screen = QApplication::primaryScreen()) {
+            const QRect outer = frameGeometry();
+            move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer.size(),
                                      screen->availableGeometry())
                      .topLeft());
+        }
+    }
+};
+
+} // namespace
+
+void TApplication::showMessage(const QString& text) const {
+    ScreenCentredBox box(QMessageBox::NoIcon, m_title, text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 

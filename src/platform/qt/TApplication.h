@@ -33,6 +33,7 @@ public:
     // takes a full stop when its last character sorts after ".".
     void showError(const std::exception& error) const;
     void showErrorText(const QString& message) const;
+
     // Modal, titled with the application's title, one text, OK, no icon,
     // centred on the screen.
     void showMessage(const QString& text) const;

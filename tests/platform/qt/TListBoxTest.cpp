@@ -1,0 +1,105 @@
+// The roster list: the lines live in its LineList and the view follows every
+// change; only the user's own selection reports itself.
+#include "TListBox.h"
+#include "Cp1252Text.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zub {
+namespace {
+
+class ListBox : public ::testing::Test {
+protected:
+    void SetUp() override {
+        list.setGeometry(0, 0, 300, 120);
+        for (const char* line : {"*header", "01 first", "02 second", "03 third"})
+            list.items().add(line);
+        list.show();
+        QApplication::setActiveWindow(&list);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    }
+
+    void clickRow(int row) {
+        const QModelIndex i = list.model()->index(row, 0);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(i).center());
+    }
+
+    QString shown(int row) { return list.model()->index(row, 0).data().toString(); }
+
+    TListBox list;
+};
+
+TEST_F(ListBox, SelectingByProgramIsSilentTheUsersSelectionIsNot) {
+    QSignalSpy user(&list, &TListBox::userSelected);
+    list.setItemIndex(2);
+    EXPECT_EQ(list.itemIndex(), 2);
+    list.setItemIndex(7);
+    EXPECT_EQ(list.itemIndex(), -1);
+    EXPECT_EQ(user.count(), 0);
+
+    clickRow(1);
+    EXPECT_EQ(list.itemIndex(), 1);
+    EXPECT_EQ(user.count(), 1);
+    // A click on the selected line reads it again; one below the last line
+    // changes nothing.
+    clickRow(1);
+    EXPECT_EQ(user.count(), 2);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(10, 110));
+    EXPECT_EQ(list.itemIndex(), 1);
+    EXPECT_EQ(user.count(), 2);
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.itemIndex(), 2);
+    EXPECT_EQ(user.count(), 3);
+    // A key that does not move the selection reports nothing.
+    QTest::keyClick(&list, Qt::Key_A);
+    EXPECT_EQ(user.count(), 3);
+}
+
+TEST_F(ListBox, TheViewFollowsEveryChangeOfTheLines) {
+    list.setItemIndex(2);
+    list.items().put(2, "02 changed");
+    EXPECT_EQ(shown(2), "02 changed");
+    EXPECT_EQ(list.itemIndex(), 2);
+
+    list.items().add("04 added");
+    EXPECT_EQ(list.model()->rowCount(), 5);
+    EXPECT_EQ(shown(4), "04 added");
+    EXPECT_EQ(list.itemIndex(), 2);
+
+    // Deleting a line before the selected one moves the selection with it.
+    list.items().del(0);
+    EXPECT_EQ(list.model()->rowCount(), 4);
+    EXPECT_EQ(list.itemIndex(), 1);
+    EXPECT_EQ(shown(1), "02 changed");
+
+    // Replacing every line leaves none selected.
+    list.items().assign({"only"});
+    EXPECT_EQ(list.model()->rowCount(), 1);
+    EXPECT_EQ(list.itemIndex(), -1);
+    list.items().clear();
+    EXPECT_EQ(list.model()->rowCount(), 0);
+}
+
+TEST_F(ListBox, BytesShowAsWindows1252InAFixedWidthFontOnRowsOf14Pixels) {
+    list.items().put(1, "01 Pe\xF1"
+                        "a \x80 \x81");
+    EXPECT_EQ(shown(1), QString::fromUtf8("01 Pe\xC3\xB1"
+                                          "a \xE2\x82\xAC \xC2\x81"));
+    std::string back;
+    ASSERT_TRUE(toCp1252(shown(1), back));
+    EXPECT_EQ(back, list.items().get(1));
+
+    EXPECT_TRUE(QFontInfo(list.font()).fixedPitch());
+    for (int row = 0; row < list.model()->rowCount(); ++row)
+        EXPECT_EQ(list.visualRect(list.model()->index(row, 0)).height(), TListBox::kRowHeight);
+}
+
+} // namespace
+} // namespace zub
