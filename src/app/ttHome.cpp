@@ -60,10 +60,10 @@ QString initialCaption(int label) {
     case 11:
         return QStringLiteral("DEF");
     default:
-        for (const EntryFieldSpec& spec : kEntryLayout)
-            if (spec.batterLabel == label)
-                return QString::fromLatin1(spec.batterCaption.data(),
-                                           static_cast<int>(spec.batterCaption.size()));
+        for (const EntryFieldSpec& row : kEntryLayout)
+            if (row.batterLabel == label)
+                return QString::fromLatin1(row.batterCaption.data(),
+                                           static_cast<int>(row.batterCaption.size()));
         return {};
     }
 }
@@ -111,8 +111,8 @@ void TForm1::createControls() {
         &MaskEdit14, &MaskEdit15, &MaskEdit16, &MaskEdit17, &MaskEdit18, &MaskEdit19, &MaskEdit20,
         &MaskEdit21, &MaskEdit22, &MaskEdit23, &MaskEdit24, nullptr,     &MaskEdit26};
     auto makeField = [&](int number, int left, int top, int width) {
-        const EntryFieldSpec& spec = entryFieldSpec(number);
-        auto* field = new TMaskEdit(std::string(spec.mask), this);
+        const EntryFieldSpec& row = entryFieldSpec(number);
+        auto* field = new TMaskEdit(std::string(row.mask), this);
         field->setGeometry(left, top, width, 21);
         field->setObjectName(QStringLiteral("MaskEdit%1").arg(number));
         *edits[number] = field;

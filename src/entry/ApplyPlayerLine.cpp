@@ -15,16 +15,16 @@ void applyPlayerLine(LineList& roster, int selectedIndex, PlayerType type,
 
     const bool pitcher = isPitcher(type);
     const int length = static_cast<int>(copy.size());
-    for (const EntryFieldSpec& spec : kEntryLayout) {
-        const Columns& columns = pitcher ? spec.pitcher : spec.batter;
+    for (const EntryFieldSpec& row : kEntryLayout) {
+        const Columns& columns = pitcher ? row.pitcher : row.batter;
         if (!columns.exists())
             continue;
         if (columns.optional && length < columns.last)
             continue;
-        const std::string text = fields[spec.number].fieldText();
+        const std::string text = fields[row.number].fieldText();
         // An empty Gam-P field would write "   - " where the line has five
         // spaces or a value; it leaves the column alone instead.
-        if (spec.mask == kGamPMask && text == spec.emptyText)
+        if (row.mask == kGamPMask && text == row.emptyText)
             continue;
         putChars(copy, columns.first, text);
     }

@@ -6,9 +6,9 @@
 namespace zub {
 
 const EntryFieldSpec& entryFieldSpec(int number) {
-    for (const EntryFieldSpec& spec : kEntryLayout)
-        if (spec.number == number)
-            return spec;
+    for (const EntryFieldSpec& row : kEntryLayout)
+        if (row.number == number)
+            return row;
     throw std::out_of_range("no entry field " + std::to_string(number));
 }
 

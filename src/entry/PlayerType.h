@@ -6,6 +6,8 @@ namespace zub {
 
 enum class PlayerType { BatterStarting, BatterBench, Pitcher };
 
-inline bool isPitcher(PlayerType type) { return type == PlayerType::Pitcher; }
+inline bool isPitcher(PlayerType type) {
+    return type == PlayerType::Pitcher;
+}
 
 } // namespace zub

@@ -22,19 +22,19 @@ void readPlayerLine(const LineList& roster, int selectedIndex, PlayerType type, 
 
     const bool pitcher = isPitcher(type);
     const int length = static_cast<int>(line.size());
-    for (const EntryFieldSpec& spec : kEntryLayout) {
-        const Columns& columns = pitcher ? spec.pitcher : spec.batter;
+    for (const EntryFieldSpec& row : kEntryLayout) {
+        const Columns& columns = pitcher ? row.pitcher : row.batter;
         if (!columns.exists())
             continue;
         if (columns.optional && length < columns.last) {
             // A short batter line has no later Gam-P values; HC keeps whatever
             // an earlier line put there.
             if (!pitcher)
-                fields[spec.number].setFieldText(std::string());
+                fields[row.number].setFieldText(std::string());
             continue;
         }
         // charsAt reads every character before the field is touched.
-        fields[spec.number].setFieldText(charsAt(line, columns.first, columns.last));
+        fields[row.number].setFieldText(charsAt(line, columns.first, columns.last));
     }
 }
 

@@ -42,9 +42,9 @@ int strToInt(const std::string& text) {
         throw EConvertError(text);
 
     // Accumulated as a magnitude so that the most negative integer still fits.
-    const std::int64_t limit =
-        negative ? -static_cast<std::int64_t>(std::numeric_limits<int>::min())
-                 : static_cast<std::int64_t>(std::numeric_limits<int>::max());
+    const std::int64_t limit = negative
+                                   ? -static_cast<std::int64_t>(std::numeric_limits<int>::min())
+                                   : static_cast<std::int64_t>(std::numeric_limits<int>::max());
     std::int64_t value = 0;
     for (; i < n; ++i) {
         const int d = digitValue(text[i]);

@@ -39,7 +39,9 @@ void LineList::del(int index) {
         m_observer->endRemove();
 }
 
-void LineList::clear() { assign({}); }
+void LineList::clear() {
+    assign({});
+}
 
 void LineList::assign(std::vector<std::string> lines) {
     if (m_observer)

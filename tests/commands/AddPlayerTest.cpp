@@ -70,8 +70,8 @@ TEST(AddPlayer, SlotThirtyFiveThenFull) {
     EXPECT_EQ(roster.count(), 37);
 }
 
-// The document appends a line of 98 spaces before it reads the number; here
-// nothing is appended when the number cannot be read.
+// A number that cannot be read appends nothing: no line of 98 spaces without
+// a slot number is left behind.
 TEST(AddPlayer, UnreadableNumberAppendsNothing) {
     auto benchLast = blankLines();
     benchLast.resize(26); // the bench holds no slot: "*Bench" is the last line

@@ -89,8 +89,8 @@ TEST(ReorderSlots, MoreThan99PlayerLines) {
     }
 }
 
-// The document renumbers the lines before the faulty one and stops; here the
-// roster keeps every old number.
+// A line that cannot be renumbered stops the command before any line is
+// written: the roster keeps every old number.
 TEST(ReorderSlots, ErrorLeavesEveryLineAsItWas) {
     const struct {
         const char* name;

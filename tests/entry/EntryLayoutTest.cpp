@@ -13,12 +13,12 @@ namespace {
 TEST(EntryLayout, HoldsEachFieldOnceInTabOrderAroundButton1) {
     std::set<int> numbers;
     int previousTab = 0;
-    for (const EntryFieldSpec& spec : kEntryLayout) {
-        SCOPED_TRACE(spec.number);
-        EXPECT_TRUE(numbers.insert(spec.number).second);
-        EXPECT_EQ(spec.tabOrder, previousTab + 1 + (previousTab + 1 == kButton1TabOrder));
-        previousTab = spec.tabOrder;
-        EXPECT_EQ(&entryFieldSpec(spec.number), &spec);
+    for (const EntryFieldSpec& row : kEntryLayout) {
+        SCOPED_TRACE(row.number);
+        EXPECT_TRUE(numbers.insert(row.number).second);
+        EXPECT_EQ(row.tabOrder, previousTab + 1 + (previousTab + 1 == kButton1TabOrder));
+        previousTab = row.tabOrder;
+        EXPECT_EQ(&entryFieldSpec(row.number), &row);
     }
     EXPECT_EQ(numbers.size(), 25u);
     EXPECT_FALSE(numbers.count(25));
@@ -28,14 +28,14 @@ TEST(EntryLayout, HoldsEachFieldOnceInTabOrderAroundButton1) {
 }
 
 TEST(EntryLayout, WidthAndEmptyTextAreWhatTheMaskGives) {
-    for (const EntryFieldSpec& spec : kEntryLayout) {
-        SCOPED_TRACE(spec.number);
-        const MaskedText engine{std::string(spec.mask)};
-        EXPECT_EQ(engine.width(), spec.width);
-        EXPECT_EQ(engine.fieldText(), spec.emptyText);
-        for (const Columns& c : {spec.batter, spec.pitcher}) {
+    for (const EntryFieldSpec& row : kEntryLayout) {
+        SCOPED_TRACE(row.number);
+        const MaskedText engine{std::string(row.mask)};
+        EXPECT_EQ(engine.width(), row.width);
+        EXPECT_EQ(engine.fieldText(), row.emptyText);
+        for (const Columns& c : {row.batter, row.pitcher}) {
             if (c.exists()) {
-                EXPECT_EQ(c.last - c.first + 1, spec.width);
+                EXPECT_EQ(c.last - c.first + 1, row.width);
             }
         }
     }
@@ -46,13 +46,13 @@ TEST(EntryLayout, WidthAndEmptyTextAreWhatTheMaskGives) {
 // no field writes, "!" where two fields would meet.
 std::string ruler(bool pitcher) {
     std::string out(98, '.');
-    for (const EntryFieldSpec& spec : kEntryLayout) {
-        const Columns& c = pitcher ? spec.pitcher : spec.batter;
+    for (const EntryFieldSpec& row : kEntryLayout) {
+        const Columns& c = pitcher ? row.pitcher : row.batter;
         if (!c.exists())
             continue;
-        const char mark = spec.number == 24   ? 'x'
-                          : spec.number == 26 ? 'z'
-                                              : static_cast<char>('a' + spec.number - 1);
+        const char mark = row.number == 24   ? 'x'
+                          : row.number == 26 ? 'z'
+                                             : static_cast<char>('a' + row.number - 1);
         for (int p = c.first; p <= c.last; ++p) {
             char& at = out[static_cast<std::size_t>(p - 1)];
             at = at == '.' ? mark : '!';
@@ -71,17 +71,17 @@ TEST(EntryLayout, ColumnsLeaveSlotSeparatorsAndUnusedCharactersAlone) {
 }
 
 TEST(EntryLayout, OnlyTheLastGamPValuesAndHcDependOnTheLineLength) {
-    for (const EntryFieldSpec& spec : kEntryLayout) {
-        SCOPED_TRACE(spec.number);
-        EXPECT_EQ(spec.batter.optional, spec.number >= 17 && spec.number <= 19);
-        EXPECT_EQ(spec.pitcher.optional, spec.number == 24);
+    for (const EntryFieldSpec& row : kEntryLayout) {
+        SCOPED_TRACE(row.number);
+        EXPECT_EQ(row.batter.optional, row.number >= 17 && row.number <= 19);
+        EXPECT_EQ(row.pitcher.optional, row.number == 24);
     }
 }
 
 } // namespace
 
-void PrintTo(const EntryFieldSpec& spec, std::ostream* os) {
-    *os << "MaskEdit" << spec.number;
+void PrintTo(const EntryFieldSpec& row, std::ostream* os) {
+    *os << "MaskEdit" << row.number;
 }
 
 namespace {
@@ -90,14 +90,14 @@ namespace {
 class EntryFieldRow : public ::testing::TestWithParam<EntryFieldSpec> {};
 
 TEST_P(EntryFieldRow, SetsAndReadsItsText) {
-    const EntryFieldSpec& spec = GetParam();
+    const EntryFieldSpec& row = GetParam();
     test::MaskedEntryFields f;
-    TextField& field = f.fields[spec.number];
+    TextField& field = f.fields[row.number];
 
     std::string full;
-    for (int k = 0; k < spec.width; ++k)
-        full += spec.emptyText[static_cast<std::size_t>(k)] == '-' ? '-'
-                                                                   : static_cast<char>('1' + k % 9);
+    for (int k = 0; k < row.width; ++k)
+        full += row.emptyText[static_cast<std::size_t>(k)] == '-' ? '-'
+                                                                  : static_cast<char>('1' + k % 9);
     field.setFieldText(full);
     EXPECT_EQ(field.fieldText(), full);
 
@@ -110,7 +110,7 @@ TEST_P(EntryFieldRow, SetsAndReadsItsText) {
     EXPECT_EQ(field.fieldText(), expected);
 
     field.setFieldText("");
-    EXPECT_EQ(field.fieldText(), spec.emptyText);
+    EXPECT_EQ(field.fieldText(), row.emptyText);
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryLayout, EntryFieldRow, ::testing::ValuesIn(kEntryLayout),

@@ -58,16 +58,16 @@ TEST(PlayerTypeSetup, AgreesWithTheLayoutTable) {
         for (const PlayerTypeStep& step : playerTypeSetup(type)) {
             SCOPED_TRACE(step.number);
             if (step.kind == PlayerTypeStep::Kind::Field) {
-                const EntryFieldSpec& spec = entryFieldSpec(step.number);
-                EXPECT_EQ(step.on, (pitcher ? spec.pitcher : spec.batter).exists());
-                EXPECT_NE(spec.pitcher.exists(), spec.batter.exists());
+                const EntryFieldSpec& row = entryFieldSpec(step.number);
+                EXPECT_EQ(step.on, (pitcher ? row.pitcher : row.batter).exists());
+                EXPECT_NE(row.pitcher.exists(), row.batter.exists());
                 ++fieldSteps;
             } else if (step.kind == PlayerTypeStep::Kind::Caption) {
                 int found = 0;
-                for (const EntryFieldSpec& spec : kEntryLayout) {
-                    if ((pitcher ? spec.pitcherLabel : spec.batterLabel) != step.number)
+                for (const EntryFieldSpec& row : kEntryLayout) {
+                    if ((pitcher ? row.pitcherLabel : row.batterLabel) != step.number)
                         continue;
-                    EXPECT_EQ(pitcher ? spec.pitcherCaption : spec.batterCaption, step.caption);
+                    EXPECT_EQ(pitcher ? row.pitcherCaption : row.batterCaption, step.caption);
                     ++found;
                 }
                 EXPECT_EQ(found, 1);

@@ -16,9 +16,9 @@ namespace zub::test {
 class MaskedEntryFields {
 public:
     MaskedEntryFields() {
-        for (const EntryFieldSpec& spec : kEntryLayout) {
-            m_engines.emplace_back(std::string(spec.mask));
-            fields.bind(spec.number, m_engines.back());
+        for (const EntryFieldSpec& row : kEntryLayout) {
+            m_engines.emplace_back(std::string(row.mask));
+            fields.bind(row.number, m_engines.back());
         }
     }
     MaskedEntryFields(const MaskedEntryFields&) = delete;
@@ -34,8 +34,8 @@ public:
             set(number, oldText(number));
     }
     static std::string oldText(int number) {
-        const EntryFieldSpec& spec = entryFieldSpec(number);
-        return spec.mask == kGamPMask ? "999-Z" : std::string(spec.emptyText.size(), 'Q');
+        const EntryFieldSpec& row = entryFieldSpec(number);
+        return row.mask == kGamPMask ? "999-Z" : std::string(row.emptyText.size(), 'Q');
     }
 
     std::map<int, std::string> playerTexts() const {
