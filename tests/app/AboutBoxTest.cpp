@@ -26,11 +26,7 @@ struct Showing {
 
 class AboutBox : public ::testing::Test {
 protected:
-    void SetUp() override {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
+    void SetUp() override { app.show(); }
     void TearDown() override { EXPECT_TRUE(driver.boxes.empty()); }
 
     // Clicks "About" and, once the box is up, does `close` to it.

@@ -68,11 +68,7 @@ void press(int key) {
 // The main window shown and active, as the user has it after start-up.
 class Keyboard : public ::testing::Test {
 protected:
-    void SetUp() override {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
+    void SetUp() override { app.show(); }
     void TearDown() override { EXPECT_TRUE(driver.boxes.empty()); }
 
     void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
