@@ -24,11 +24,17 @@ protected:
         writeBytes(teamPath, withCrLf(sampleTeamLines()));
     }
 
-    // Loads the team file through the Load dialog.
-    void load(AppSession& app, ModalDriver& driver, const std::string& path) {
+    // Clicks "Load" or "Save" and types `path` into its dialog.
+    void throughDialog(QPushButton* button, ModalDriver& driver, const std::string& path) {
         driver.expect(
             [path](QWidget* dialog) { acceptFileDialog(dialog, QString::fromStdString(path)); });
-        QTest::mouseClick(app.form().Button6, Qt::LeftButton);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void load(AppSession& app, ModalDriver& driver, const std::string& path) {
+        throughDialog(app.form().Button6, driver, path);
+    }
+    void save(AppSession& app, ModalDriver& driver, const std::string& path) {
+        throughDialog(app.form().Button7, driver, path);
     }
 
     QTemporaryDir dir;
@@ -77,10 +83,7 @@ TEST_F(EditSession, LoadEditSwitchToggleSaveGivesTheExpectedBytes) {
     QTest::mouseClick(f.Button8, Qt::LeftButton);
 
     const std::string savedPath = dir.filePath(QStringLiteral("saved")).toStdString();
-    driver.expect([savedPath](QWidget* dialog) {
-        acceptFileDialog(dialog, QString::fromStdString(savedPath));
-    });
-    QTest::mouseClick(f.Button7, Qt::LeftButton);
+    save(app, driver, savedPath);
 
     std::vector<std::string> expected = sampleTeamLines();
     expected[0] = "*N       E1985 CUBS         AB Hit  2B  3B  HR  BB  SO RBI B ERR SB CS Gam "
@@ -107,10 +110,7 @@ TEST_F(EditSession, UnchangedLoadAndSaveGivesTheSameBytes) {
     app.show();
     load(app, driver, teamPath);
     const std::string savedPath = dir.filePath(QStringLiteral("same.dat")).toStdString();
-    driver.expect([savedPath](QWidget* dialog) {
-        acceptFileDialog(dialog, QString::fromStdString(savedPath));
-    });
-    QTest::mouseClick(app.form().Button7, Qt::LeftButton);
+    save(app, driver, savedPath);
     EXPECT_EQ(readBytes(savedPath), "*N       E1984\tX\r\n01 \xF1\xE9\x80 line\r\n\r\nlast\r\n");
     // The short first line stops the team header read with an error, as designed.
     ASSERT_EQ(driver.boxes.size(), 1u);
@@ -175,9 +175,7 @@ TEST_F(EditSession, MessagesOfTheRosterCommands) {
     QTest::mouseClick(f.Button3, Qt::LeftButton);
     // Saving into a folder that does not exist.
     const std::string nowhere = dir.filePath(QStringLiteral("no/such/team.dat")).toStdString();
-    driver.expect(
-        [nowhere](QWidget* dialog) { acceptFileDialog(dialog, QString::fromStdString(nowhere)); });
-    QTest::mouseClick(f.Button7, Qt::LeftButton);
+    save(app, driver, nowhere);
 
     EXPECT_EQ(app.lines(), blank);
     EXPECT_TRUE(driver.allUsed());
