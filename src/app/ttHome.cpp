@@ -361,10 +361,7 @@ void TForm1::Button2Click(QObject*) {
 }
 
 void TForm1::Button10Click(QObject*) {
-    const int before = ListBox1->items().count();
-    const int selected = removeSlot(ListBox1->items(), ListBox1->itemIndex());
-    if (ListBox1->items().count() != before)
-        ListBox1->setItemIndex(selected);
+    ListBox1->setItemIndex(removeSlot(ListBox1->items(), ListBox1->itemIndex()));
 }
 
 void TForm1::Button11Click(QObject*) {

@@ -33,12 +33,16 @@ std::string twoDigitSlot(int slotNumber) {
     return std::to_string(slotNumber).substr(0, 2);
 }
 
+std::string blankLine(const std::string& slotText, bool pitcher) {
+    return slotText + std::string(pitcher ? 79 : 96, ' ');
+}
+
 std::string blankBatterLine(int slotNumber) {
-    return twoDigitSlot(slotNumber) + std::string(96, ' ');
+    return blankLine(twoDigitSlot(slotNumber), false);
 }
 
 std::string blankPitcherLine(int slotNumber) {
-    return twoDigitSlot(slotNumber) + std::string(79, ' ');
+    return blankLine(twoDigitSlot(slotNumber), true);
 }
 
 void buildBlankRoster(LineList& roster, const std::string& defenseWord) {

@@ -20,6 +20,8 @@ std::string twoDigitSlot(int slotNumber);
 // The slot number followed by spaces to 98 (batter) or 81 (pitcher) characters.
 std::string blankBatterLine(int slotNumber);
 std::string blankPitcherLine(int slotNumber);
+// The same from the two characters that stand in a line's slot place.
+std::string blankLine(const std::string& slotText, bool pitcher);
 
 // Replaces every roster line by the 37 lines of the blank roster.
 void buildBlankRoster(LineList& roster, const std::string& defenseWord);

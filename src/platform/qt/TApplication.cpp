@@ -24,8 +24,10 @@ TApplication::TApplication(const QString& title) : m_title(title) {
 }
 
 TApplication::~TApplication() {
-    if (s_instance == this)
+    if (s_instance == this) {
         s_instance = nullptr;
+        TMaskEdit::setErrorReporter({});
+    }
 }
 
 TApplication& TApplication::instance() {
