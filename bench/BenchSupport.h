@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the team file benchmarks share: the files they read and write, the
 // floors (plain reads and writes of the same bytes) and the ratio counters.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // Loading a team file into the roster list view, beside its floor: the same
 // read into a roster that no view watches. The ratio is what the view adds
 // (model reset, layout, first paint of the visible rows).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // Team file reading and writing beside their floors, timed in the same
 // iterations: a plain read of the same bytes split at line ends, and a plain
 // write of the same bytes (with and without fsync). x_floor is the ratio.

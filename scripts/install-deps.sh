@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+# SPDX-License-Identifier: MIT
 # Installs what building, running and testing the editor need on Debian 12,
 # and only what is missing. Uses sudo when not run as root.
 set -euo pipefail

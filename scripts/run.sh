@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds the editor (Release) and starts it; any
 # arguments name the team file to open.
 set -euo pipefail

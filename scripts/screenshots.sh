@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+# SPDX-License-Identifier: MIT
 # Takes the pictures in docs/ of the editor as a user sees it, on a virtual
 # X display: the blank roster, a team under each Player Type, the Switch
 # Player dialog, the About box and an error box. Builds nothing: give the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything and runs every test through
 # CTest (the widget tests on Qt's offscreen platform, no display needed).
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // Program start: the application, its three windows and the event loop.
 
 #include "AppIcon.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The About box: name, version, build date and two credit lines. A click
 // anywhere on it closes it.

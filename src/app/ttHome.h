@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window: the Player Type, the team header, one row of entry fields,
 // the roster list and the command buttons.

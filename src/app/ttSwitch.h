@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Switch Player dialog: two slot numbers, "Switch" or "Cancel". It holds
 // no data of its own; the numbers are the texts of its two fields.

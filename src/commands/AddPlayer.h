@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Add Player (Button2Click): appends a blank batter line numbered one above
 // the last line's slot number, and selects it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Clear Line (Button4Click): keeps the selected line's first two characters
 // (the slot number) and blanks the rest, then empties the player fields.

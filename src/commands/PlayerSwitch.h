@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Player Switch (Button3Click once the Switch Player dialog has closed with
 // "Switch"): exchanges the lines of two slots, then renumbers every slot.

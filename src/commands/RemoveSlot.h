@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Remove (Button10Click): deletes the selected player line unless it is a
 // section header line or one of the protected slots below 10.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reorder Slots (Button11Click): numbers every player line in roster order,
 // 01, 02, ... on through all sections; section header lines ("*" first) take

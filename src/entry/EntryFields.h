@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 21 player fields and the four team header fields, by their numbers
 // (MaskEdit1 to MaskEdit24 and MaskEdit26; there is no 25). The commands take

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 25 entry fields: mask, width, label, tab order and the columns of each
 // layout. The window builds its fields from this table; reading and applying a

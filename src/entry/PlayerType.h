@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Player Type: the user's choice of layout for the entry row. The two
 // batter types behave the same everywhere.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What RadioButton1Click does for a Player Type, as an ordered list of steps
 // that the window carries out on its controls: the type-specific fields are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Checked access to one character of a text by its position, counted from 1.
 // A position outside the text is a "Range check error", never a silent read.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Roster lines are bytes. They are shown as Windows-1252 characters, and each
 // byte has exactly one character, so a text typed or shown comes back as the

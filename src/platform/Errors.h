@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The errors that end a handler. Their texts are the ones the user sees in the
 // error box, so they are kept exactly; the error box adds the full stop.

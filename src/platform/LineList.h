@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The roster: an ordered list of byte lines. Every access by index is checked
 // ("List index out of bounds (%d)"). The list view watches it through an

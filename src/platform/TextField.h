@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the editor's commands need of an entry field: its full-width text and
 // a way to set it. A masked field on screen and a bare engine in a test both

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The roster half of Clear All (Button5Click): the blank roster again, its
 // batter section headers in the word that Label11's caption shows. The window

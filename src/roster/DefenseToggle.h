@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The defense column caption (Label11Click): switches the word at characters
 // 62-64 of the batter section header lines between "DEF" and "ERR".

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading and writing a team file: the roster's lines as plain text, each
 // line followed by CR LF on the way out.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The team header: League, Division, Year and Team Code, kept in line 0 at
 // characters 2, 10, 11-14 and 16-27, and shown in MaskEdit20 to MaskEdit23.

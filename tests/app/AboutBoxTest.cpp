@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // The About box: its window, texts and fonts, its place over the main window
 // wherever that stands, and closing on a click anywhere on it.
 

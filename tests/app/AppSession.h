@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program as main() starts it, for the window tests: the application
 // object and the three windows, with a driver for the modal windows that

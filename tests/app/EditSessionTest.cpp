@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // Whole edits through the real window, as a user makes them with mouse and
 // keyboard: load, edit, switch, toggle, save, and the bytes that come back.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // The keyboard on the main window: the Tab order over the enabled controls,
 // the arrow keys inside "Select Player Type", Enter as the default button's
 // click, and Enter on a focused push button.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // Start-up: the file name from the command line, the blank roster or the
 // named team file, and the failures that leave the window usable.
 

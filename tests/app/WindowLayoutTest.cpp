@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // The main window as laid out: every control at its place with its caption or
 // initial text, captions inside their boxes with the font actually used, the
 // fixed window, and the roster list showing whole 98-character lines.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // Add Player: a blank batter line numbered one above the last line, selected;
 // refused on a full roster; when the number cannot be worked out nothing is
 // appended.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // Clear Line: the selected line keeps its first two characters and is blanked
 // to the Player Type's length; then the player fields are emptied.
 #include "ClearLine.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // Player Switch: the lines of two slots change places whole, then every slot
 // is renumbered; a slot number that no line carries, or any error, leaves the
 // roster as it was.

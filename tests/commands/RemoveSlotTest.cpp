@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // Remove: deletes the selected player line of slot 10 or above and selects
 // the line that followed it; headers and slots below 10 stay silently.
 #include "RemoveSlot.h"

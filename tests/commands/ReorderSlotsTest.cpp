@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // Reorder Slots: every player line numbered in roster order through all
 // sections, headers skipped; an error leaves every line as it was.
 #include "ReorderSlots.h"

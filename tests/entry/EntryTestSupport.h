@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sample lines shaped like a real team file, the field texts they hold, and a
 // way to see which error text (if any) a command ended with.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // Checked 1-based character access: inside the text it reads and writes the
 // character, outside it is "Range check error".
 #include "Chars.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // Roster bytes shown as Windows-1252 characters: each byte has exactly one
 // character and comes back as itself; a character without a byte is refused.
 #include "Cp1252.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // The texts the error box shows, and its full-stop rule.
 #include "Errors.h"
 

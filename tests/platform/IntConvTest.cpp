@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // The integer conversion that reads slot numbers: what it accepts, what it
 // refuses, and that a refusal quotes the text exactly.
 #include "IntConv.h"

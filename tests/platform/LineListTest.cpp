@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // The roster list: every access by index is checked, and a refused access
 // neither changes the lines nor tells the view anything.
 #include "LineList.h"

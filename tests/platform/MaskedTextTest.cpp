@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // The masked-text engine behind every entry field: how a mask lays out its
 // positions, how a text set by the program is taken and read back, and what
 // typing, Backspace and Delete do.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // The blank roster: 37 lines, section headers exactly as a new team file has
 // them, blank player lines of slots 01 to 34.
 #include "BlankRoster.h"

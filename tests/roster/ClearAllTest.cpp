@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // The roster half of Clear All: the blank roster, its header lines in the
 // word of Label11's caption.
 #include "ClearAll.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // Label11Click: the defense word of line 0 and the "* B"/"*Be" header lines
 // switches between "DEF" and "ERR"; an error leaves every line as it was.
 #include "DefenseToggle.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // Team file reading and writing on a real file system, each test in a fresh
 // temporary folder. The permission cases run in a child process as an
 // unprivileged user, since root passes every permission check.

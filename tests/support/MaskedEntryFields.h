@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 25 entry fields as bare masked engines, made from the layout table and
 // bound into an EntryFields set, the way the window binds its widgets.

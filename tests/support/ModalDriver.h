@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drives the modal windows that a handler opens (error boxes, message boxes,
 // file dialogs, the Switch Player dialog, the About box) from inside their

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // The main of the widget tests: the QApplication is made when the tests start,
 // so listing them (as CTest does while building) needs no display.
 #include <QApplication>

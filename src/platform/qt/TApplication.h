@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application object: its title, the error box, the message box, and the
 // one place where every handler runs. Qt throws nothing and no exception may

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The small controls of the windows, each made at its place and size with its
 // caption, the way the windows' descriptions give them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The open and save file dialogs: one object each, living as long as their
 // window and keeping their state between uses (the last file name chosen is

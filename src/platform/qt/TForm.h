@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window built in code: fixed client size, placed by its outer corner, the
 // dialog face colour, and a default button that Enter presses from any

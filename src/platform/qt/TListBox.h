@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The roster list: a list view over the LineList it owns. The lines are held
 // once, in the LineList; the model only answers the view's questions, so a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The masked entry field on screen. Its state is the masked-text engine's
 // alone: the line edit only shows it ("_" for an empty position), and every

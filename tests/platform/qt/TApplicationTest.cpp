@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // The one runner of handlers: whatever a handler throws ends that handler and
 // shows the error box; nothing reaches Qt's event loop.
 #include "TApplication.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // The roster list: the lines live in its LineList and the view follows every
 // change; only the user's own selection reports itself.
 #include "TListBox.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
 // The masked entry field driven through real key, mouse and focus events: it
 // keeps the engine's rules, shows Windows-1252 bytes as characters, stays
 // silent when the program sets it, and cannot be left with a required
