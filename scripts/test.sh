@@ -9,3 +9,6 @@ bash scripts/install-deps.sh
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/test -j"$(nproc)"
 ctest --test-dir build/test --output-on-failure -j"$(nproc)"
+
+# The Debian package and the checks of what it installs.
+bash scripts/package.sh
