@@ -26,9 +26,16 @@ root="$build/root"
 rm -rf "$root"
 dpkg-deb -x "$deb" "$root"
 echo "package.sh: desktop-file-validate"
-desktop-file-validate "$root"/usr/share/applications/*.desktop
-echo "package.sh: appstreamcli validate --no-net"
-appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
+# It fails only on errors, but prints warnings and hints too: any of them fails.
+report="$(desktop-file-validate "$root"/usr/share/applications/*.desktop 2>&1)" || true
+if [ -n "$report" ]; then
+    echo "$report"
+    exit 1
+fi
+# validate-tree validates the metainfo file and that its launcher entry and
+# icon are installed beside it.
+echo "package.sh: appstreamcli validate-tree --no-net"
+appstreamcli validate-tree --no-net "$root"
 echo "package.sh: lintian (info tags shown too)"
 lintian --fail-on error,warning --display-info "$deb"
 echo "package.sh: $deb passes every check"
