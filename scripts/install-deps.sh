@@ -9,6 +9,10 @@ packages=(cmake make g++ qt6-base-dev libgl-dev googletest libgtest-dev libgmock
           libbenchmark-dev fonts-liberation xvfb xauth
           xdotool imagemagick) # the last two for scripts/screenshots.sh
 
+# The icon renderer's SVG module, and the Debian package's build and checks
+# (scripts/package.sh).
+packages+=(qt6-svg-dev dpkg-dev file gzip desktop-file-utils appstream lintian man-db)
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
