@@ -40,7 +40,7 @@ xcb_atom_t atom(const char* name) {
         xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
         xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 // The bytes of a property as the server holds them. Asked on the program's
@@ -167,6 +167,10 @@ const WindowCase kWindowCases[] = {
      std::nullopt, false},
 };
 
+void PrintTo(const WindowCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class WindowSystem : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(WindowSystem, TitleBarReadsTheCaptionWithItsButtons) {
@@ -187,8 +191,9 @@ TEST_P(WindowSystem, TitleBarReadsTheCaptionWithItsButtons) {
     }
     EXPECT_EQ(got->netWmName, c.title);
     EXPECT_EQ(got->wmName, c.title);
-    if (c.buttons)
+    if (c.buttons) {
         EXPECT_EQ(got->buttons, *c.buttons);
+    }
     if (c.fixedSize) {
         ASSERT_TRUE(got->limits) << "no least and greatest size";
         EXPECT_EQ(got->limits->first, got->limits->second);
