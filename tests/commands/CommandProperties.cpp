@@ -142,25 +142,28 @@ RC_GTEST_PROP(CommandProperty, AFailingCommandLeavesTheRosterUnchanged, ()) {
     RC_CLASSIFY(anyFailed, "a command failed");
 }
 
-RC_GTEST_PROP(CommandProperty, ReorderSlotsTwiceIsReorderSlotsOnce, ()) {
-    LineList roster(*test::anyRoster());
+// A roster after one Reorder Slots; a roster that cannot be numbered (an
+// empty or one-character player line) is not a case.
+void numberAnyRoster(LineList& roster) {
+    roster.assign(*test::anyRoster());
     try {
         reorderSlots(roster);
     } catch (const Error&) {
         RC_DISCARD("the roster cannot be numbered");
     }
+}
+
+RC_GTEST_PROP(CommandProperty, ReorderSlotsTwiceIsReorderSlotsOnce, ()) {
+    LineList roster;
+    numberAnyRoster(roster);
     const std::vector<std::string> once = roster.lines();
     reorderSlots(roster);
     RC_ASSERT(roster.lines() == once);
 }
 
 RC_GTEST_PROP(CommandProperty, SwitchingTwoSlotsTwiceRestoresARosterInSlotOrder, ()) {
-    LineList roster(*test::anyRoster());
-    try {
-        reorderSlots(roster);
-    } catch (const Error&) {
-        RC_DISCARD("the roster cannot be numbered");
-    }
+    LineList roster;
+    numberAnyRoster(roster);
     const std::vector<std::string> inOrder = roster.lines();
     const std::string first = *switchText();
     const std::string second = *switchText();
