@@ -2,14 +2,24 @@
 # SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything and runs every test through
-# CTest (the widget tests on Qt's offscreen platform, no display needed);
-# then builds the Debian package and checks it (scripts/package.sh).
+# CTest (the widget tests on Qt's offscreen platform, the window system tests
+# on a virtual X display); then builds the Debian package and checks it
+# (scripts/package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/test -j"$(nproc)"
-ctest --test-dir build/test --output-on-failure -j"$(nproc)"
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer: a
+# finding ends its test program and fails the run (the options are set in
+# the tests' CTest properties).
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUB_SANITIZE=ON \
+    -DZUB_BUILD_BENCH=OFF >/dev/null
+cmake --build build/asan -j"$(nproc)"
+ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
+
+# The program and the benchmarks stay plain Release builds; they must build.
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZUB_BUILD_TESTS=OFF >/dev/null
+cmake --build build/bench -j"$(nproc)"
 
 # The Debian package and the checks of what it installs.
 bash scripts/package.sh

@@ -4,6 +4,7 @@
 
 #include "AppIcon.h"
 #include "AppId.h"
+#include "DisplayFailure.h"
 #include "TApplication.h"
 #include "ttAbout.h"
 #include "ttHome.h"
@@ -13,8 +14,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -34,11 +38,61 @@ void needDisplay() {
     std::_Exit(1);
 }
 
-// Qt gives up with a fatal message when it cannot reach the display; say so
+// While Qt opens the display, stderr goes into a file: Qt's messages and
+// those the display libraries print themselves. On success they are passed
+// on unchanged; when no display can be opened they become one line that says
+// why.
+class StderrCapture {
+public:
+    StderrCapture() : m_file(std::tmpfile()) {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        if (!m_file || m_saved < 0 || ::dup2(::fileno(m_file), STDERR_FILENO) < 0)
+            release();
+    }
+    ~StderrCapture() {
+        if (m_saved >= 0)
+            std::fputs(release().c_str(), stderr);
+    }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    // Gives stderr back; returns what was written to it meanwhile.
+    std::string release() {
+        std::string said;
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+        }
+        if (m_file) {
+            std::rewind(m_file);
+            char buffer[4096];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0;)
+                said.append(buffer, n);
+            std::fclose(m_file);
+            m_file = nullptr;
+        }
+        return said;
+    }
+
+private:
+    std::FILE* m_file;
+    int m_saved = -1;
+};
+
+StderrCapture* s_startupCapture = nullptr;
+
+// Qt gives up with a fatal message when it cannot reach the display; say why
 // in one line and leave with status 1 instead of aborting.
 void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtFatalMsg)
-        needDisplay();
+    if (type == QtFatalMsg) {
+        const std::string said = s_startupCapture ? s_startupCapture->release() : std::string();
+        std::fprintf(stderr, "%s\n", zub::displayFailureLine(said).c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
     if (type != QtDebugMsg && type != QtInfoMsg)
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
@@ -54,9 +108,13 @@ int main(int argc, char** argv) {
 
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+    auto capture = std::make_unique<StderrCapture>();
+    s_startupCapture = capture.get();
     QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication app(qtArgc, qtArgv);
     qInstallMessageHandler(previous);
+    s_startupCapture = nullptr;
+    capture.reset();
 
     zub::TApplication application(QStringLiteral("ZUB Player Editor"));
     QApplication::setWindowIcon(zub::appIcon());

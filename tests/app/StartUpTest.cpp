@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace zub;
@@ -144,5 +145,43 @@ TEST(StartUp, WithoutADisplaySaysSoAndExitsWithOne) {
     EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
     EXPECT_TRUE(err.contains(QStringLiteral("graphical display"))) << err.toStdString();
 }
+
+struct DisplayCase {
+    const char* name;
+    const char* variable;
+    const char* value;
+    const char* says;
+};
+
+// Displays named but not there: the program runs Qt, which cannot open them.
+const DisplayCase kDisplayCases[] = {
+    {"NoWaylandCompositor", "WAYLAND_DISPLAY", "zub-no-such-display",
+     "zub-player-editor: cannot open the display: cannot connect to the Wayland display"},
+    {"NoXServer", "DISPLAY", ":987",
+     "zub-player-editor: cannot open the display: cannot connect to the X display :987"},
+};
+
+class DisplayNotThere : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(DisplayNotThere, OneLineSaysWhyAndTheExitStatusIsOne) {
+    QTemporaryDir runtimeDir;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    environment.insert(QString::fromLatin1(GetParam().variable),
+                       QString::fromLatin1(GetParam().value));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZUB_EDITOR_BINARY), {});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
+    EXPECT_TRUE(err.startsWith(QString::fromLatin1(GetParam().says))) << err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, DisplayNotThere, ::testing::ValuesIn(kDisplayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -217,6 +217,15 @@ TEST_F(WindowLayout, FixedWindowWithCloseAndMinimiseAtItsPlace) {
     EXPECT_EQ(form.size(), QSize(824, 416));
 }
 
+// Qt's own title bar on Wayland has a maximise button whatever the flags say;
+// a maximise asked for that way leaves the window as it was.
+TEST_F(WindowLayout, MaximiseIsUndone) {
+    form.setWindowState(form.windowState() | Qt::WindowMaximized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(form.windowState() & Qt::WindowMaximized); }));
+    EXPECT_EQ(form.size(), QSize(824, 416));
+    EXPECT_EQ(form.pos(), QPoint(119, 106));
+}
+
 TEST_F(WindowLayout, RosterListShowsWholeLinesInAFixedWidthFont) {
     TListBox& list = *form.ListBox1;
     EXPECT_TRUE(QFontInfo(list.font()).fixedPitch())

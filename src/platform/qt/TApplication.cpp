@@ -16,8 +16,10 @@ static TApplication* s_instance = nullptr;
 
 TApplication::TApplication(const QString& title) : m_title(title) {
     s_instance = this;
+    // Only the name: a display name would be appended to every other window's
+    // title ("Switch Player — ZUB Player Editor"), and each title bar must read
+    // exactly its window's caption.
     QApplication::setApplicationName(title);
-    QApplication::setApplicationDisplayName(title);
     // The classic look the windows were laid out for: captions on the group
     // box frame, plain sunken fields.
     QApplication::setStyle(QStringLiteral("Windows"));

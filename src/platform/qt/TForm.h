@@ -48,6 +48,9 @@ public:
     void placeCentredOver(const QWidget* owner);
 
 protected:
+    // The window is never maximised. On Wayland, Qt's own title bar offers a
+    // maximise button whatever the window flags say; it does nothing here.
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
