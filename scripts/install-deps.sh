@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev libgl-dev googletest libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation xvfb xauth
+          libbenchmark-dev librapidcheck-dev fonts-liberation xvfb xauth
           xdotool imagemagick) # the last two for scripts/screenshots.sh
 
 missing=()
