@@ -13,8 +13,9 @@
 #include "TApplication.h"
 #include "TListBox.h"
 #include "TeamFile.h"
+#include "WidgetBenchMain.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -110,55 +111,47 @@ std::unique_ptr<Roster> makeRoster(bool load) {
     return std::make_unique<Roster>(readTeamFile(files->largeFile()), reorderSlots);
 }
 
-void undoStep(benchmark::State& state, bool load) {
+// The undo of the command's step, or its redo, beside the command.
+void stepBench(benchmark::State& state, bool load, bool redo) {
     const std::unique_ptr<Roster> roster = makeRoster(load);
+    const SideBySide::Lap undone{[&] { roster->toDone(); }, [&] { roster->undo(); }};
+    const SideBySide::Lap redone{[&] { roster->toUndone(); }, [&] { roster->redo(); }};
     SideBySide timing({"command"});
     for (auto _ : state)
         timing.iteration(state, {{[&] { roster->toStart(); }, [&] { roster->command(); }}},
-                         {[&] { roster->toDone(); }, [&] { roster->undo(); }});
+                         redo ? redone : undone);
     if (roster->steps() != 1)
         state.SkipWithError("the command left no step");
     timing.report(state);
 }
 
-void redoStep(benchmark::State& state, bool load) {
-    const std::unique_ptr<Roster> roster = makeRoster(load);
-    SideBySide timing({"command"});
-    for (auto _ : state)
-        timing.iteration(state, {{[&] { roster->toStart(); }, [&] { roster->command(); }}},
-                         {[&] { roster->toUndone(); }, [&] { roster->redo(); }});
-    if (roster->steps() != 1)
-        state.SkipWithError("the command left no step");
-    timing.report(state);
-}
+std::unique_ptr<TApplication> application;
 
 } // namespace
 } // namespace zub::bench
 
 int main(int argc, char** argv) {
-    // No display is needed: the view paints into an offscreen surface.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    zub::TApplication application(QStringLiteral("ZUB Player Editor"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    zub::bench::files = std::make_unique<zub::bench::BenchFiles>();
-    for (const auto& [name, load] : {std::pair{"ReorderSlots", false}, std::pair{"Load", true}}) {
-        benchmark::RegisterBenchmark((std::string("Undo/") + name + "/1M_lines").c_str(),
-                                     zub::bench::undoStep, load)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->MinTime(2.0);
-        benchmark::RegisterBenchmark((std::string("Redo/") + name + "/1M_lines").c_str(),
-                                     zub::bench::redoStep, load)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->MinTime(2.0);
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    zub::bench::files.reset();
-    return 0;
+    using namespace zub::bench;
+    return runWidgetBenchmarks(
+        argc, argv,
+        [] {
+            application = std::make_unique<zub::TApplication>(QStringLiteral("ZUB Player Editor"));
+            files = std::make_unique<BenchFiles>();
+            for (const bool load : {false, true})
+                for (const bool redo : {false, true})
+                    benchmark::RegisterBenchmark((std::string(redo ? "Redo/" : "Undo/") +
+                                                  (load ? "Load" : "ReorderSlots") + "/1M_lines")
+                                                     .c_str(),
+                                                 stepBench, load, redo)
+                        ->UseManualTime()
+                        ->Unit(benchmark::kMillisecond)
+                        // The untimed work around an undo of Load (the command
+                        // itself, dropping a million lines) is far longer than
+                        // the undo: a time goal would run for many minutes.
+                        ->Iterations(12);
+        },
+        [] {
+            files.reset();
+            application.reset();
+        });
 }

@@ -93,29 +93,28 @@ RosterHistory::Step& RosterHistory::stepAt(int index) const {
 }
 
 void RosterHistory::undo() {
-    if (m_open)
-        m_open->addsNoStep = true;
-    if (!m_stack.canUndo())
-        return;
-    m_stack.undo();
-    afterApplying(stepAt(m_stack.index()), true);
+    move(true);
 }
 
 void RosterHistory::redo() {
-    if (m_open)
-        m_open->addsNoStep = true;
-    if (!m_stack.canRedo())
-        return;
-    m_stack.redo();
-    afterApplying(stepAt(m_stack.index() - 1), false);
+    move(false);
 }
 
-void RosterHistory::afterApplying(const Step& step, bool undone) {
+void RosterHistory::move(bool back) {
+    if (m_open)
+        m_open->addsNoStep = true;
+    if (back ? !m_stack.canUndo() : !m_stack.canRedo())
+        return;
+    if (back)
+        m_stack.undo();
+    else
+        m_stack.redo();
+    const Step& step = stepAt(back ? m_stack.index() : m_stack.index() - 1);
     if (const std::exception_ptr failure = step.failure()) {
         forget();
         std::rethrow_exception(failure);
     }
-    m_show(step.state(undone), step.origin());
+    m_show(step.state(back), step.origin());
 }
 
 void RosterHistory::setMemoryLimit(std::size_t limit) {

@@ -85,9 +85,9 @@ private:
     void forget() noexcept;
     void keepWithinLimit();
     Step& stepAt(int index) const;
-    // Undo and redo end here: a step that could not be applied loses the
-    // history and reports why; else the window shows the step's state.
-    void afterApplying(const Step& step, bool undone);
+    // One step back or forward. A step that could not be applied loses the
+    // history and reports why; else the window shows the state it left.
+    void move(bool back);
 
     LineList& m_lines;
     Capture m_capture;

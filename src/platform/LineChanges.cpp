@@ -58,8 +58,7 @@ void LineChanges::record(Kind kind, int index, std::size_t offset, std::string_v
             m_incomplete = true;
             return;
         }
-        m_changes.reserve(m_changes.size() + 1);
-        m_bytes.reserve(m_bytes.size() + before.size() + after.size());
+        // A failure half-way leaves the record unusable, and says so.
         m_changes.push_back({static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(offset),
                              static_cast<std::uint32_t>(before.size()),
                              static_cast<std::uint32_t>(after.size()), kind});
@@ -102,8 +101,6 @@ void LineChanges::replacedAll(std::vector<std::string> before,
     if (before == after)
         return;
     try {
-        m_wholes.reserve(m_wholes.size() + 1);
-        m_changes.reserve(m_changes.size() + 1);
         const std::size_t held = std::max(linesBytes(before), linesBytes(after));
         m_changes.push_back(
             {static_cast<std::uint32_t>(m_wholes.size()), 0, 0, 0, Kind::ReplaceAll});
