@@ -7,7 +7,11 @@ set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev libgl-dev googletest libgtest-dev libgmock-dev
           libbenchmark-dev librapidcheck-dev fonts-liberation xvfb xauth
-          xdotool imagemagick) # the last two for scripts/screenshots.sh
+          xdotool imagemagick) # the last two for scripts/screenshots.sh and check-undo.sh
+
+# The icon renderer's SVG module, and the Debian package's build and checks
+# (scripts/package.sh).
+packages+=(qt6-svg-dev dpkg-dev file gzip desktop-file-utils appstream lintian man-db)
 
 missing=()
 for p in "${packages[@]}"; do

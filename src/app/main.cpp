@@ -3,6 +3,7 @@
 // Program start: the application, its three windows and the event loop.
 
 #include "AppIcon.h"
+#include "AppId.h"
 #include "TApplication.h"
 #include "ttAbout.h"
 #include "ttHome.h"
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
 
     zub::TApplication application(QStringLiteral("ZUB Player Editor"));
     QApplication::setWindowIcon(zub::appIcon());
+    // Ties the windows to the installed launcher entry, for its name and icon
+    // in the task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZUB_APP_ID));
     try {
         zub::Form1 = new zub::TForm1(std::move(arguments));
         zub::Form2 = new zub::TForm2(zub::Form1);

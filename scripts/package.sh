@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+# SPDX-License-Identifier: MIT
+# Builds the Debian package into build/package/ with Debian's compiler flags,
+# every hardening feature on, and checks it: desktop-file-validate and
+# appstreamcli on the files it installs, lintian on the package itself. Fails
+# on any error or warning of the three.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+build=build/package
+flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+# CMake takes no preprocessor flags of its own: fortify goes with CXXFLAGS.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUB_BUILD_TESTS=OFF -DZUB_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" >/dev/null
+cmake --build "$build" -j"$(nproc)"
+rm -f "$build"/*.deb
+cpack --config "$build/CPackConfig.cmake" -B "$build" >/dev/null
+deb="$(echo "$build"/*.deb)"
+echo "package.sh: built $deb"
+
+# The files as the package installs them.
+root="$build/root"
+rm -rf "$root"
+dpkg-deb -x "$deb" "$root"
+echo "package.sh: desktop-file-validate"
+# It fails only on errors, but prints warnings and hints too: any of them fails.
+report="$(desktop-file-validate "$root"/usr/share/applications/*.desktop 2>&1)" || true
+if [ -n "$report" ]; then
+    echo "$report"
+    exit 1
+fi
+# validate-tree validates the metainfo file and that its launcher entry and
+# icon are installed beside it.
+echo "package.sh: appstreamcli validate-tree --no-net"
+appstreamcli validate-tree --no-net "$root"
+echo "package.sh: lintian (info tags shown too)"
+lintian --fail-on error,warning --display-info "$deb"
+echo "package.sh: $deb passes every check"
