@@ -13,12 +13,10 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace zub::bench {
 namespace {
 
-std::unique_ptr<BenchFiles> files;
+const BenchFiles* files = nullptr;
 
 void loadIntoListBox(benchmark::State& state, bool large) {
     const std::string path = large ? files->largeFile() : files->blankFile();
@@ -47,18 +45,15 @@ void loadIntoListBox(benchmark::State& state, bool large) {
 
 int main(int argc, char** argv) {
     using namespace zub::bench;
-    return runWidgetBenchmarks(
-        argc, argv,
-        [] {
-            files = std::make_unique<BenchFiles>();
-            benchmark::RegisterBenchmark("ListBoxLoad/blank", loadIntoListBox, false)
-                ->UseManualTime()
-                ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark("ListBoxLoad/1M_lines", loadIntoListBox, true)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond)
-                ->MinWarmUpTime(1.0)
-                ->MinTime(3.0);
-        },
-        [] { files.reset(); });
+    return runWidgetBenchmarks(argc, argv, [](const BenchFiles& made) {
+        files = &made;
+        benchmark::RegisterBenchmark("ListBoxLoad/blank", loadIntoListBox, false)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("ListBoxLoad/1M_lines", loadIntoListBox, true)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->MinWarmUpTime(1.0)
+            ->MinTime(3.0);
+    });
 }

@@ -23,7 +23,7 @@
 namespace zub::bench {
 namespace {
 
-std::unique_ptr<BenchFiles> files;
+const BenchFiles* files = nullptr;
 
 // A roster in a shown list view with its history. The roster stands either
 // as the command found it or as the command left it.
@@ -125,33 +125,24 @@ void stepBench(benchmark::State& state, bool load, bool redo) {
     timing.report(state);
 }
 
-std::unique_ptr<TApplication> application;
-
 } // namespace
 } // namespace zub::bench
 
 int main(int argc, char** argv) {
     using namespace zub::bench;
-    return runWidgetBenchmarks(
-        argc, argv,
-        [] {
-            application = std::make_unique<zub::TApplication>(QStringLiteral("ZUB Player Editor"));
-            files = std::make_unique<BenchFiles>();
-            for (const bool load : {false, true})
-                for (const bool redo : {false, true})
-                    benchmark::RegisterBenchmark((std::string(redo ? "Redo/" : "Undo/") +
-                                                  (load ? "Load" : "ReorderSlots") + "/1M_lines")
-                                                     .c_str(),
-                                                 stepBench, load, redo)
-                        ->UseManualTime()
-                        ->Unit(benchmark::kMillisecond)
-                        // The untimed work around an undo of Load (the command
-                        // itself, dropping a million lines) is far longer than
-                        // the undo: a time goal would run for many minutes.
-                        ->Iterations(12);
-        },
-        [] {
-            files.reset();
-            application.reset();
-        });
+    return runWidgetBenchmarks(argc, argv, [](const BenchFiles& made) {
+        files = &made;
+        for (const bool load : {false, true})
+            for (const bool redo : {false, true})
+                benchmark::RegisterBenchmark((std::string(redo ? "Redo/" : "Undo/") +
+                                              (load ? "Load" : "ReorderSlots") + "/1M_lines")
+                                                 .c_str(),
+                                             stepBench, load, redo)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond)
+                    // The untimed work around an undo of Load (the command
+                    // itself, dropping a million lines) is far longer than
+                    // the undo: a time goal would run for many minutes.
+                    ->Iterations(12);
+    });
 }

@@ -7,18 +7,18 @@
 
 namespace zub::bench {
 
-int runWidgetBenchmarks(int argc, char** argv, const std::function<void()>& registerAll,
-                        const std::function<void()>& finish) {
+int runWidgetBenchmarks(int argc, char** argv,
+                        const std::function<void(const BenchFiles&)>& registerAll) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    registerAll();
+    const BenchFiles files;
+    registerAll(files);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    finish();
     return 0;
 }
 

@@ -4,13 +4,15 @@
 // The main of the benchmarks that drive widgets: a QApplication on the
 // offscreen platform unless another is named, so no display is needed.
 
+#include "BenchSupport.h"
+
 #include <functional>
 
 namespace zub::bench {
 
-// Registers the benchmarks with `registerAll` once the application stands,
-// runs them, then `finish` (which frees what the registered ones used).
-int runWidgetBenchmarks(int argc, char** argv, const std::function<void()>& registerAll,
-                        const std::function<void()>& finish);
+// Makes the benchmark files and registers the benchmarks with `registerAll`
+// once the application stands, runs them, then removes the files.
+int runWidgetBenchmarks(int argc, char** argv,
+                        const std::function<void(const BenchFiles&)>& registerAll);
 
 } // namespace zub::bench
