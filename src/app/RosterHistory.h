@@ -80,13 +80,16 @@ private:
     void handlerStarting(QObject* sender) noexcept override;
     void handlerFinished() noexcept override;
 
-    // The roster was changed outside a handler: the steps no longer fit it.
+    // Where the roster's change goes: the running handler's step. A change
+    // made outside any handler leaves the steps unfit for the roster, and
+    // they go.
     LineChanges* openStep() noexcept;
     void forget() noexcept;
     void keepWithinLimit();
     Step& stepAt(int index) const;
     // One step back or forward. A step that could not be applied loses the
-    // history and reports why; else the window shows the state it left.
+    // history and reports why; else the window shows the state the step
+    // found (back) or left (forward).
     void move(bool back);
 
     LineList& m_lines;

@@ -114,6 +114,7 @@ struct Window {
             break;
         }
         case Kind::Remove:
+            selected = lineFrom(op.a);
             selected = removeSlot(roster, selected);
             break;
         case Kind::Reorder:

@@ -217,6 +217,10 @@ const StepCase kStepCases[] = {
      [](Session& s) { loadFile(s, s.otherTeam); }},
 };
 
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UndoRedoStep : public UndoRedo, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(UndoRedoStep, UndoShowsTheStateBeforeRedoTheStateAfter) {
@@ -304,6 +308,10 @@ const NoStepCase kNoStepCases[] = {
      },
      nullptr},
 };
+
+void PrintTo(const NoStepCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UndoRedoNoStep : public UndoRedo, public ::testing::WithParamInterface<NoStepCase> {};
 
