@@ -153,8 +153,18 @@ SideBySide::Total SideBySide::lap(const std::function<void()>& work) {
 void SideBySide::iteration(benchmark::State& state,
                            const std::vector<std::function<void()>>& floors,
                            const std::function<void()>& measured) {
+    std::vector<Lap> laps;
+    for (const std::function<void()>& floor : floors)
+        laps.push_back({{}, floor});
+    iteration(state, laps, {{}, measured});
+}
+
+void SideBySide::iteration(benchmark::State& state, const std::vector<Lap>& floors,
+                           const Lap& measured) {
     auto runMeasured = [&] {
-        const Total t = lap(measured);
+        if (measured.prepare)
+            measured.prepare();
+        const Total t = lap(measured.work);
         m_measured.wall += t.wall;
         m_measured.cpu += t.cpu;
         state.SetIterationTime(t.wall);
@@ -162,7 +172,9 @@ void SideBySide::iteration(benchmark::State& state,
     if (m_measuredFirst)
         runMeasured();
     for (std::size_t i = 0; i < floors.size(); ++i) {
-        const Total t = lap(floors[i]);
+        if (floors[i].prepare)
+            floors[i].prepare();
+        const Total t = lap(floors[i].work);
         m_floors[i].wall += t.wall;
         m_floors[i].cpu += t.cpu;
     }

@@ -58,6 +58,14 @@ public:
     // turn about; sets the iteration time to the measured code's wall time.
     void iteration(benchmark::State& state, const std::vector<std::function<void()>>& floors,
                    const std::function<void()>& measured);
+
+    // Work that must start from a given state: `prepare` brings it there,
+    // untimed, before `work` is timed.
+    struct Lap {
+        std::function<void()> prepare;
+        std::function<void()> work;
+    };
+    void iteration(benchmark::State& state, const std::vector<Lap>& floors, const Lap& measured);
     void report(benchmark::State& state) const;
 
 private:

@@ -8,16 +8,15 @@
 #include "LineList.h"
 #include "TListBox.h"
 #include "TeamFile.h"
+#include "WidgetBenchMain.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace zub::bench {
 namespace {
 
-std::unique_ptr<BenchFiles> files;
+const BenchFiles* files = nullptr;
 
 void loadIntoListBox(benchmark::State& state, bool large) {
     const std::string path = large ? files->largeFile() : files->blankFile();
@@ -45,24 +44,16 @@ void loadIntoListBox(benchmark::State& state, bool large) {
 } // namespace zub::bench
 
 int main(int argc, char** argv) {
-    // No display is needed: the view paints into an offscreen surface.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    zub::bench::files = std::make_unique<zub::bench::BenchFiles>();
-    benchmark::RegisterBenchmark("ListBoxLoad/blank", zub::bench::loadIntoListBox, false)
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("ListBoxLoad/1M_lines", zub::bench::loadIntoListBox, true)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->MinWarmUpTime(1.0)
-        ->MinTime(3.0);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    zub::bench::files.reset();
-    return 0;
+    using namespace zub::bench;
+    return runWidgetBenchmarks(argc, argv, [](const BenchFiles& made) {
+        files = &made;
+        benchmark::RegisterBenchmark("ListBoxLoad/blank", loadIntoListBox, false)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("ListBoxLoad/1M_lines", loadIntoListBox, true)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->MinWarmUpTime(1.0)
+            ->MinTime(3.0);
+    });
 }

@@ -6,6 +6,7 @@
 #include "TApplication.h"
 
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace zub {
@@ -59,6 +60,16 @@ void TForm3::mouseReleaseEvent(QMouseEvent* event) {
     // had it; that click has already run FormClick.
     if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
         TApplication::run([this] { FormClick(this); });
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+    // The keyboard's way to close it, as a click does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        TApplication::run([this] { FormClick(this); }, this);
+        return;
+    }
+    TForm::keyPressEvent(event);
 }
 
 void TForm3::FormClick(QObject*) {

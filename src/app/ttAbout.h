@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The About box: name, version, build date and two credit lines. A click
-// anywhere on it closes it.
+// anywhere on it closes it, and so does Escape.
 
 #include "TControls.h"
 #include "TForm.h"
@@ -27,6 +27,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createControls();

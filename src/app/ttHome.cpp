@@ -9,6 +9,7 @@
 #include "ClearLine.h"
 #include "DefenseToggle.h"
 #include "EntryLayout.h"
+#include "HistoryKeys.h"
 #include "ParamFile.h"
 #include "PlayerFields.h"
 #include "PlayerSwitch.h"
@@ -24,7 +25,9 @@
 
 #include "BlankRoster.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QShortcut>
 
 namespace zub {
 
@@ -84,10 +87,64 @@ TForm1::TForm1(std::vector<std::string> arguments, QWidget* parent)
     StartDir.clear();
     ParamFile.clear();
     TApplication::run([this] { FormCreate(this); });
+    createHistory();
 }
 
 template <typename Handler> void TForm1::bind(QObject* sender, Handler handler) {
-    TApplication::run([this, sender, handler] { (this->*handler)(sender); });
+    TApplication::run([this, sender, handler] { (this->*handler)(sender); }, sender);
+}
+
+void TForm1::createHistory() {
+    m_history = std::make_unique<RosterHistory>(
+        ListBox1->items(), [this] { return historyState(); },
+        [this](const RosterHistory::WindowState& state, QObject* origin) {
+            showHistoryState(state, origin);
+        });
+    // Keys of this window only: the modal windows over it take none of them.
+    auto* undo = new QShortcut(this);
+    undo->setKeys(undoKeys());
+    connect(undo, &QShortcut::activated, this,
+            [this] { TApplication::run([this] { undoKey(); }); });
+    auto* redo = new QShortcut(this);
+    redo->setKeys(redoKeys());
+    connect(redo, &QShortcut::activated, this,
+            [this] { TApplication::run([this] { redoKey(); }); });
+}
+
+RosterHistory::WindowState TForm1::historyState() const {
+    return {ListBox1->itemIndex(), captionBytes(Label11)};
+}
+
+void TForm1::showHistoryState(const RosterHistory::WindowState& state, QObject* origin) {
+    Label11->setCaption(QString::fromStdString(state.defenseWord));
+    ListBox1->setItemIndex(state.selected);
+    // The handlers that keep the team header fields in step with line 0.
+    if (origin == Button5 || origin == Button6 || origin == Button8)
+        TApplication::run([this] { decodeHeader(); });
+    // As a click on the selected line shows it; with none, nothing is shown
+    // and there is nothing to apply.
+    if (state.selected >= 0) {
+        ListBox1Click(this);
+    } else {
+        clearPlayerFields(m_fields);
+        Button1->setEnabled(false);
+    }
+}
+
+void TForm1::undoKey() {
+    // A field changed by typing takes its own text back first, as Escape does.
+    if (auto* field = qobject_cast<TMaskEdit*>(QApplication::focusWidget()))
+        if (field->abandonChanges())
+            return;
+    m_history->undo();
+}
+
+void TForm1::redoKey() {
+    // Reading the fields again is a way out of the field.
+    if (auto* field = qobject_cast<TMaskEdit*>(QApplication::focusWidget()))
+        if (field->refusesToLeave())
+            return;
+    m_history->redo();
 }
 
 void TForm1::createControls() {

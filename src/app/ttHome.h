@@ -13,9 +13,13 @@
 // lines and fields; the list view and the fields show the result at once,
 // since they hold the only copy. Values set by program fire no handler; only
 // the user's own actions do.
+//
+// Ctrl+Z takes back the last change to the roster, Ctrl+Shift+Z and Ctrl+Y
+// put it again (RosterHistory); they are keys of the window, not controls.
 
 #include "EntryFields.h"
 #include "PlayerType.h"
+#include "RosterHistory.h"
 #include "TControls.h"
 #include "TFileDialog.h"
 #include "TForm.h"
@@ -24,6 +28,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,6 +137,7 @@ public:
     PlayerType playerType() const;
     TMaskEdit* maskEdit(int number) const;
     TLabel* label(int number) const;
+    RosterHistory& history() { return *m_history; }
 
 private:
     void createControls();
@@ -141,9 +147,16 @@ private:
     template <typename Handler> void bind(QObject* sender, Handler handler);
     void decodeHeader();
     void emptyAllFields();
+    // Starts the edit history on the roster as start-up left it, with its keys.
+    void createHistory();
+    RosterHistory::WindowState historyState() const;
+    void showHistoryState(const RosterHistory::WindowState& state, QObject* origin);
+    void undoKey();
+    void redoKey();
 
     std::vector<std::string> m_arguments;
     EntryFields m_fields;
+    std::unique_ptr<RosterHistory> m_history;
 };
 
 extern TForm1* Form1;

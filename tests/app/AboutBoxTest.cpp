@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
 // SPDX-License-Identifier: MIT
 // The About box: its window, texts and fonts, its place over the main window
-// wherever that stands, and closing on a click anywhere on it.
+// wherever that stands, and closing on a click anywhere on it or on Escape.
 
 #include "AppSession.h"
 
@@ -151,6 +151,8 @@ const CloseCase kCloseCases[] = {
     {"EmptyBottomRight", [](TForm3& b) { clickOnBoxAt(b, QPoint(300, 126)); }},
     {"BesideTheTitle", [](TForm3& b) { clickOnBoxAt(b, QPoint(280, 24)); }},
     {"CloseBox", [](TForm3& b) { b.close(); }},
+    // The key goes to the box's window, as the keyboard sends it.
+    {"EscapeKey", [](TForm3& b) { QTest::keyClick(b.windowHandle(), Qt::Key_Escape); }},
 };
 
 class AboutBoxCloses : public AboutBox, public ::testing::WithParamInterface<CloseCase> {};

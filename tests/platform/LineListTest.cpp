@@ -45,6 +45,10 @@ TEST(LineList, AccessOutsideTheListIsRefused) {
         {"put past the end", [](LineList& l) { l.put(3, "x"); }, "List index out of bounds (3)"},
         {"del no selection", [](LineList& l) { l.del(-1); }, "List index out of bounds (-1)"},
         {"del past the end", [](LineList& l) { l.del(7); }, "List index out of bounds (7)"},
+        {"insert before the start", [](LineList& l) { l.insert(-1, "x"); },
+         "List index out of bounds (-1)"},
+        {"insert past the end", [](LineList& l) { l.insert(4, "x"); },
+         "List index out of bounds (4)"},
     };
     for (const BadAccess& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,18 +86,19 @@ TEST(LineList, ChangesKeepOrderAndTellTheView) {
     list.put(1, "B");
     list.add("d");
     list.del(0);
-    EXPECT_EQ(list.lines(), (std::vector<std::string>{"B", "c", "d"}));
-    EXPECT_EQ(list.get(2), "d");
+    list.insert(1, "i");
+    EXPECT_EQ(list.lines(), (std::vector<std::string>{"B", "i", "c", "d"}));
+    EXPECT_EQ(list.get(3), "d");
 
     list.assign({"x"});
     EXPECT_EQ(list.count(), 1);
     list.clear();
     EXPECT_EQ(list.count(), 0);
 
-    EXPECT_EQ(recorder.calls,
-              (std::vector<std::string>{"lineChanged 1", "beginInsert 3 3", "endInsert",
-                                        "beginRemove 0 0", "endRemove", "beginReset", "endReset",
-                                        "beginReset", "endReset"}));
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{
+                                  "lineChanged 1", "beginInsert 3 3", "endInsert",
+                                  "beginRemove 0 0", "endRemove", "beginInsert 1 1", "endInsert",
+                                  "beginReset", "endReset", "beginReset", "endReset"}));
 }
 
 TEST(LineList, LinesAreBytes) {

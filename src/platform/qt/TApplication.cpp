@@ -13,6 +13,8 @@
 namespace zub {
 
 static TApplication* s_instance = nullptr;
+static TApplication::HandlerWatcher* s_watcher = nullptr;
+static int s_running = 0;
 
 TApplication::TApplication(const QString& title) : m_title(title) {
     s_instance = this;
@@ -38,7 +40,26 @@ TApplication& TApplication::instance() {
     return *s_instance;
 }
 
-void TApplication::run(const std::function<void()>& handler) noexcept {
+void TApplication::setHandlerWatcher(HandlerWatcher* watcher) {
+    s_watcher = watcher;
+}
+
+TApplication::HandlerWatcher* TApplication::handlerWatcher() {
+    return s_watcher;
+}
+
+void TApplication::run(const std::function<void()>& handler, QObject* sender) noexcept {
+    HandlerWatcher* const watcher = s_running == 0 ? s_watcher : nullptr;
+    ++s_running;
+    if (watcher)
+        watcher->handlerStarting(sender);
+    runCatching(handler);
+    --s_running;
+    if (watcher)
+        watcher->handlerFinished();
+}
+
+void TApplication::runCatching(const std::function<void()>& handler) noexcept {
     try {
         handler();
         return;

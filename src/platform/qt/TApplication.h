@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace zub {
@@ -28,8 +29,23 @@ public:
 
     QString title() const { return m_title; }
 
-    // Runs one handler to its end; any error is caught and shown.
-    static void run(const std::function<void()>& handler) noexcept;
+    // Runs one handler to its end; any error is caught and shown. `sender`
+    // is the control the user acted on, when there is one.
+    static void run(const std::function<void()>& handler, QObject* sender = nullptr) noexcept;
+
+    // Told when a handler the user started begins and when it has ended, its
+    // error box closed; a handler run inside another (a modal dialog's, one
+    // handler calling another through run) is part of the outer one. A
+    // watcher must not throw.
+    class HandlerWatcher {
+    public:
+        virtual ~HandlerWatcher() = default;
+        virtual void handlerStarting(QObject* sender) noexcept = 0;
+        virtual void handlerFinished() noexcept = 0;
+    };
+    // One watcher at a time; nullptr for none.
+    static void setHandlerWatcher(HandlerWatcher* watcher);
+    static HandlerWatcher* handlerWatcher();
 
     // Modal, titled with the application's title, error icon and OK; the text
     // takes a full stop when its last character sorts after ".".
@@ -41,6 +57,8 @@ public:
     void showMessage(const QString& text) const;
 
 private:
+    static void runCatching(const std::function<void()>& handler) noexcept;
+
     QString m_title;
 };
 

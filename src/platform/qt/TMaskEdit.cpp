@@ -4,6 +4,7 @@
 
 #include "Cp1252.h"
 #include "Cp1252Text.h"
+#include "HistoryKeys.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -149,11 +150,31 @@ void TMaskEdit::pasteFrom(int clipboardMode) {
     typeText(QGuiApplication::clipboard()->text(static_cast<QClipboard::Mode>(clipboardMode)));
 }
 
-void TMaskEdit::abandonChanges() {
+bool TMaskEdit::abandonChanges() {
+    if (!m_modified)
+        return false;
     m_engine.setFieldText(m_beforeTyping);
     m_modified = false;
     m_beforeTyping.clear();
     showText(0, true);
+    return true;
+}
+
+bool TMaskEdit::refusesToLeave() {
+    if (!mustStay())
+        return false;
+    refuseToLeave();
+    return true;
+}
+
+bool TMaskEdit::event(QEvent* event) {
+    // A line edit claims the undo and redo keys before the window's
+    // shortcuts see them; this field leaves them to the window.
+    if (event->type() == QEvent::ShortcutOverride && isHistoryKey(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void TMaskEdit::keyPressEvent(QKeyEvent* event) {
@@ -164,12 +185,10 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (key == Qt::Key_Escape) {
-        if (!m_modified) {
+        if (abandonChanges())
+            event->accept();
+        else
             event->ignore();
-            return;
-        }
-        abandonChanges();
-        event->accept();
         return;
     }
     event->accept();
@@ -179,7 +198,7 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
         cutSelection();
     } else if (event->matches(QKeySequence::Paste)) {
         pasteFrom(QClipboard::Clipboard);
-    } else if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+    } else if (isHistoryKey(event)) {
         // No history of its own: Escape is the way back.
     } else if (event->matches(QKeySequence::SelectAll)) {
         QLineEdit::keyPressEvent(event);

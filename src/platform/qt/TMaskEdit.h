@@ -10,6 +10,9 @@
 // be left: Tab, Backtab and a click on another control of the window are
 // refused, the cursor goes to that position and the error is reported.
 // Escape then restores the text from before the typing.
+//
+// The field keeps no undo of its own: the undo and redo keys go to the
+// window, which may have an edit history, and do nothing in the field.
 
 #include "Errors.h"
 #include "MaskedText.h"
@@ -38,6 +41,14 @@ public:
     bool modified() const { return m_modified; }
     const MaskedText& engine() const { return m_engine; }
 
+    // What Escape does: the text from before the typing comes back. False,
+    // and nothing changes, when the text was not changed by typing.
+    bool abandonChanges();
+    // A way out of the field other than Tab or a click (a key of the window)
+    // asks first: a field that cannot be left keeps the focus, the cursor
+    // goes to the empty required position and the error is reported.
+    bool refusesToLeave();
+
     // Who shows the error of a field left with a required position empty.
     // The application installs its error box; until then, or after an empty
     // function, a critical message box titled with the application's name.
@@ -48,6 +59,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -61,7 +73,6 @@ private:
     void eraseKey(bool backward);
     void cutSelection();
     void pasteFrom(int clipboardMode);
-    void abandonChanges();
     // Takes an edited copy of the engine: the first change since the field
     // was set or entered keeps the text Escape goes back to.
     void commit(const MaskedText& edited, int cursor);

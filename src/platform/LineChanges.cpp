@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+#include "LineChanges.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace zub {
+
+namespace {
+
+// Heap and vector memory of a roster's lines; a short line lives inside its
+// string.
+std::size_t linesBytes(const std::vector<std::string>& lines) {
+    const std::size_t inPlace = std::string().capacity();
+    std::size_t bytes = lines.capacity() * sizeof(std::string);
+    for (const std::string& line : lines)
+        if (line.capacity() > inPlace)
+            bytes += line.capacity() + 1;
+    return bytes;
+}
+
+bool fits(std::size_t n) {
+    return n <= std::numeric_limits<std::uint32_t>::max();
+}
+
+// Puts the roster's recorder back however the change ends.
+class PausedRecording {
+public:
+    explicit PausedRecording(LineList& lines) : m_lines(lines), m_recorder(lines.setRecorder({})) {}
+    ~PausedRecording() { m_lines.setRecorder(m_recorder); }
+    PausedRecording(const PausedRecording&) = delete;
+    PausedRecording& operator=(const PausedRecording&) = delete;
+
+private:
+    LineList& m_lines;
+    LineList::Recorder* m_recorder;
+};
+
+} // namespace
+
+std::size_t LineChanges::bytes() const {
+    return sizeof(*this) + m_changes.capacity() * sizeof(Change) + m_bytes.capacity() +
+           m_wholes.capacity() * sizeof(m_wholes[0]) + m_wholeBytes;
+}
+
+void LineChanges::seal() {
+    m_changes.shrink_to_fit();
+    m_bytes.shrink_to_fit();
+    m_wholes.shrink_to_fit();
+}
+
+void LineChanges::record(Kind kind, int index, std::size_t offset, std::string_view before,
+                         std::string_view after) noexcept {
+    try {
+        if (!fits(static_cast<std::size_t>(index)) || !fits(offset) || !fits(before.size()) ||
+            !fits(after.size())) {
+            m_incomplete = true;
+            return;
+        }
+        // A failure half-way leaves the record unusable, and says so.
+        m_changes.push_back({static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(offset),
+                             static_cast<std::uint32_t>(before.size()),
+                             static_cast<std::uint32_t>(after.size()), kind});
+        m_bytes.append(before);
+        m_bytes.append(after);
+    } catch (...) {
+        m_incomplete = true;
+    }
+}
+
+void LineChanges::replaced(int index, const std::string& before,
+                           const std::string& after) noexcept {
+    // Only the run from the first differing byte to the last is kept.
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    if (head == before.size() && head == after.size())
+        return;
+    std::size_t tail = 0;
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    const std::string_view b(before);
+    const std::string_view a(after);
+    record(Kind::Replace, index, head, b.substr(head, b.size() - head - tail),
+           a.substr(head, a.size() - head - tail));
+}
+
+void LineChanges::inserted(int index, const std::string& line) noexcept {
+    record(Kind::Insert, index, 0, {}, line);
+}
+
+void LineChanges::removed(int index, std::string line) noexcept {
+    record(Kind::Remove, index, 0, line, {});
+}
+
+void LineChanges::replacedAll(std::vector<std::string> before,
+                              const std::vector<std::string>& after) noexcept {
+    if (before == after)
+        return;
+    try {
+        const std::size_t held = std::max(linesBytes(before), linesBytes(after));
+        m_changes.push_back(
+            {static_cast<std::uint32_t>(m_wholes.size()), 0, 0, 0, Kind::ReplaceAll});
+        m_wholes.push_back(std::move(before));
+        m_wholeBytes += held;
+    } catch (...) {
+        m_incomplete = true;
+    }
+}
+
+void LineChanges::undo(LineList& lines) {
+    apply(lines, false);
+}
+
+void LineChanges::redo(LineList& lines) {
+    apply(lines, true);
+}
+
+void LineChanges::apply(LineList& lines, bool forward) {
+    const PausedRecording paused(lines);
+    const std::string_view bytes(m_bytes);
+    std::size_t at = forward ? 0 : bytes.size();
+    for (std::size_t n = 0; n < m_changes.size(); ++n) {
+        const Change& c = m_changes[forward ? n : m_changes.size() - 1 - n];
+        const std::size_t size = c.beforeSize + std::size_t{c.afterSize};
+        if (!forward)
+            at -= size;
+        const std::string_view before = bytes.substr(at, c.beforeSize);
+        const std::string_view after = bytes.substr(at + c.beforeSize, c.afterSize);
+        if (forward)
+            at += size;
+        const int index = static_cast<int>(c.index);
+        switch (c.kind) {
+        case Kind::Replace: {
+            std::string line = lines.get(index);
+            if (forward)
+                line.replace(c.offset, c.beforeSize, after);
+            else
+                line.replace(c.offset, c.afterSize, before);
+            lines.put(index, std::move(line));
+            break;
+        }
+        case Kind::Insert:
+            if (forward)
+                lines.insert(index, std::string(after));
+            else
+                lines.del(index);
+            break;
+        case Kind::Remove:
+            if (forward)
+                lines.del(index);
+            else
+                lines.insert(index, std::string(before));
+            break;
+        case Kind::ReplaceAll:
+            m_wholes[c.index] = lines.assign(std::move(m_wholes[c.index]));
+            break;
+        }
+    }
+}
+
+} // namespace zub
