@@ -8,6 +8,8 @@ set -euo pipefail
 packages=(cmake make g++ qt6-base-dev libgl-dev googletest libgtest-dev libgmock-dev
           libbenchmark-dev fonts-liberation xvfb xauth
           xdotool imagemagick) # the last two for scripts/screenshots.sh
+# The fuzz targets (scripts/fuzz.sh): clang with libFuzzer and its sanitizers.
+packages+=(clang-14 libfuzzer-14-dev libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
