@@ -9,35 +9,38 @@
 #
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]     e.g. bash scripts/fuzz.sh 600 commands
 #
-# ZUB_FUZZ_RUNS, when set, also stops each target after that many inputs.
+# ZUB_FUZZ_RUNS, when set, also stops each target after that many inputs;
+# ZUB_FUZZ_DIR builds and runs elsewhere than build/fuzz (a long run beside a
+# short one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-60}"
 shift || true
 targets=("$@")
+dir="${ZUB_FUZZ_DIR:-build/fuzz}"
 [ ${#targets[@]} -gt 0 ] || targets=(team_file masked_text commands)
 
 bash scripts/install-deps.sh
-cmake -S . -B build/fuzz -DZUB_BUILD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$dir" -DZUB_BUILD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
-cmake --build build/fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
+cmake --build "$dir" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
-mkdir -p build/fuzz/artifacts
+mkdir -p "$dir/artifacts"
 for target in "${targets[@]}"; do
-    corpus="build/fuzz/corpus/$target"
+    corpus="$dir/corpus/$target"
     mkdir -p "$corpus"
     options=(-max_total_time="$seconds" -print_final_stats=1 -max_len=4200
-             -artifact_prefix="build/fuzz/artifacts/$target-")
+             -artifact_prefix="$dir/artifacts/$target-")
     [ -z "${ZUB_FUZZ_RUNS:-}" ] || options+=(-runs="$ZUB_FUZZ_RUNS")
     echo "== fuzz_$target for ${seconds}s"
     # New inputs go to the first folder; the committed seeds stay as they are.
-    "build/fuzz/fuzz/fuzz_$target" "${options[@]}" "$corpus" "fuzz/corpus/$target" \
-        2>"build/fuzz/$target.log" || {
-        tail -n 60 "build/fuzz/$target.log" >&2
-        echo "fuzz_$target failed; the input is in build/fuzz/artifacts/" >&2
+    "$dir/fuzz/fuzz_$target" "${options[@]}" "$corpus" "fuzz/corpus/$target" \
+        2>"$dir/$target.log" || {
+        tail -n 60 "$dir/$target.log" >&2
+        echo "fuzz_$target failed; the input is in $dir/artifacts/" >&2
         exit 1
     }
     grep -E "DONE|^stat::(number_of_executed_units|average_exec_per_sec)" \
-        "build/fuzz/$target.log" || true
+        "$dir/$target.log" || true
 done
