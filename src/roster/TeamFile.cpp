@@ -216,11 +216,11 @@ private:
 // The replacement takes over the old file's owner, group and permission bits.
 // The group must be kept, or the save fails ("Cannot create file") and the
 // old file stays as it was: a new group could shut out the people who share
-// the file, or let others in. The owner is kept where that is allowed; only
-// root may give a file away, so a user who saves another user's file (one
-// they may write through its group or other bits) becomes its owner, which
-// is refused with EPERM and not counted as a failure. The owner is set first
-// because a change of owner clears set-user-ID bits.
+// the file, or let others in. The owner is kept where that is allowed: only
+// root may give a file away (anyone else gets EPERM), so a user who saves
+// another user's file, one they may write through its group or other bits,
+// becomes its owner, and that is no failure. The owner is set first because
+// a change of owner clears set-user-ID bits.
 bool copyOwnerAndMode(int fd, const struct stat& old) {
     struct stat now;
     if (::fstat(fd, &now) != 0)
