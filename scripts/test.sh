@@ -21,5 +21,9 @@ ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZUB_BUILD_TESTS=OFF >/dev/null
 cmake --build build/bench -j"$(nproc)"
 
+# Each fuzz target builds and survives a few seconds, so one that no longer
+# builds or crashes at once fails here (long runs: scripts/fuzz.sh).
+bash scripts/fuzz.sh 5
+
 # The Debian package and the checks of what it installs.
 bash scripts/package.sh

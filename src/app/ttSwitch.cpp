@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ttSwitch.h"
 
+#include "PlayerSwitch.h"
 #include "TApplication.h"
 
 namespace zub {
@@ -22,10 +23,10 @@ void TForm2::createControls() {
     Label1->setGeometry(8, 8, 113, 33);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
-    MaskEdit1 = new TMaskEdit("!99;1;_", this);
+    MaskEdit1 = new TMaskEdit(kSlotNumberMask, this);
     MaskEdit1->setGeometry(19, 48, 25, 21);
     Label2 = new TLabel(this, QStringLiteral("with"), 51, 56, 19, 13);
-    MaskEdit2 = new TMaskEdit("!99;1;_", this);
+    MaskEdit2 = new TMaskEdit(kSlotNumberMask, this);
     MaskEdit2->setGeometry(83, 48, 25, 21);
     Button1 = new TButton(this, QStringLiteral("Switch"), 6, 80, 57, 21);
     Button2 = new TButton(this, QStringLiteral("Cancel"), 66, 80, 57, 21);

@@ -11,6 +11,9 @@
 
 namespace zub {
 
+// The mask of the Switch Player dialog's two slot number fields.
+inline constexpr char kSlotNumberMask[] = "!99;1;_";
+
 struct PlayerSwitchResult {
     // The slot number that no player line carries; the switch was refused and
     // the roster is unchanged.

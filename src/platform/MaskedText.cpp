@@ -177,4 +177,40 @@ void MaskedText::erase(int from, int to) {
             m_slots[static_cast<std::size_t>(p)].value = 0;
 }
 
+MaskedText::InsertResult MaskedText::insert(int from, int to, const std::string& text) {
+    MaskedText work = *this;
+    InsertResult result{0, 0, from};
+    bool selectionGone = from >= to;
+    for (const char c : text) {
+        // Each character is tried on a copy, so a refused one leaves the
+        // selection in place for the next.
+        MaskedText trial = work;
+        if (!selectionGone)
+            trial.erase(from, to);
+        const TypeResult r = trial.type(result.cursor, c);
+        if (!r.accepted) {
+            ++result.refused;
+            continue;
+        }
+        work = std::move(trial);
+        selectionGone = true;
+        ++result.taken;
+        result.cursor = r.cursor;
+    }
+    if (result.taken > 0)
+        *this = std::move(work);
+    return result;
+}
+
+int MaskedText::eraseKey(int from, int to, bool backward) {
+    if (from < to) {
+        erase(from, to);
+        return from;
+    }
+    if (backward)
+        return backspace(from);
+    erase(from, from + 1);
+    return from;
+}
+
 } // namespace zub

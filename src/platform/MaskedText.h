@@ -55,6 +55,20 @@ public:
     int backspace(int cursor);
     // Empties every editable position in [from, to).
     void erase(int from, int to);
+
+    // Text typed or pasted over the selection [from, to), or at the cursor
+    // when from == to: each character is typed in turn, a refused one is
+    // skipped, and the first one taken empties the selection first. Nothing
+    // changes when no character is taken.
+    struct InsertResult {
+        int taken;
+        int refused;
+        int cursor;
+    };
+    InsertResult insert(int from, int to, const std::string& text);
+    // Backspace (backward) or Delete: empties the selection [from, to), or
+    // with none the position before or at the cursor; returns the new cursor.
+    int eraseKey(int from, int to, bool backward);
     // The next and previous editable position from a cursor, for moving.
     int nextEditable(int cursor) const;
     int previousEditable(int cursor) const;

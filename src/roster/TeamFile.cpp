@@ -214,29 +214,26 @@ private:
 };
 
 // The replacement takes over the old file's owner, group and permission bits.
-// Owner and group are best effort: only root may give a file away, and a
-// user may only pick a group of their own (EPERM is expected then). The
-// owner is set first because a change of owner clears set-user-ID bits.
+// The group must be kept, or the save fails ("Cannot create file") and the
+// old file stays as it was: a new group could shut out the people who share
+// the file, or let others in. The owner is kept where that is allowed: only
+// root may give a file away (anyone else gets EPERM), so a user who saves
+// another user's file, one they may write through its group or other bits,
+// becomes its owner, and that is no failure. The owner is set first because
+// a change of owner clears set-user-ID bits.
 bool copyOwnerAndMode(int fd, const struct stat& old) {
     struct stat now;
     if (::fstat(fd, &now) != 0)
         return false;
-    if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid)
-            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        if (errno != EPERM)
+            return false;
+        // A user may pick only a group of their own.
+        if (now.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
+            return false;
     }
     return ::fchmod(fd, old.st_mode & 07777) == 0;
-}
-
-// A device or a pipe cannot be replaced by renaming; it is written in place.
-void writeInPlace(const std::string& fileName, const std::string& target,
-                  const std::vector<std::string>& lines) {
-    FileHandle file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY));
-    if (!file.valid())
-        throw EFCreateError(fileName);
-    LineWriter(file.get(), lines).writeLines(lines);
-    if (!file.close())
-        throw EWriteError();
 }
 
 } // namespace
@@ -312,9 +309,19 @@ std::vector<std::string> splitTeamText(std::string_view text, const std::string&
 }
 
 std::vector<std::string> readTeamFile(const std::string& fileName) {
-    FileHandle file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    // Only a regular file is read. A named pipe waits in open() for a writer
+    // and then in read() for its bytes, a terminal waits for typing, and a
+    // device may never end, so any of those would hang the window: they are
+    // refused before they are opened (opening a device can have effects of
+    // its own). The open does not wait either, and the open file is checked
+    // again, so a name swapped for a pipe meanwhile is refused too. The
+    // descriptor stays non-blocking: a file that would keep a read waiting
+    // fails as unreadable instead.
     struct stat st;
-    if (!file.valid() || ::fstat(file.get(), &st) != 0 || S_ISDIR(st.st_mode))
+    if (::stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        throw EFOpenError(fileName);
+    FileHandle file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file.valid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
         throw EFOpenError(fileName);
     // Read and cut a piece at a time, so that a large file costs its lines
     // and one buffer, not a second copy of its whole text.
@@ -343,12 +350,11 @@ void writeTeamFile(const std::string& fileName, const std::vector<std::string>& 
     bool exists = false;
     if (::stat(target.c_str(), &old) == 0) {
         exists = true;
-        if (S_ISDIR(old.st_mode) || !writable(target, old))
+        // Only a regular file is replaced. Writing into a named pipe waits
+        // for a reader, a device is no team file, and renaming over either
+        // would put a file where the pipe or device was.
+        if (!S_ISREG(old.st_mode) || !writable(target, old))
             throw EFCreateError(fileName);
-        if (!S_ISREG(old.st_mode)) {
-            writeInPlace(fileName, target, lines);
-            return;
-        }
     } else if (errno != ENOENT) {
         throw EFCreateError(fileName);
     }

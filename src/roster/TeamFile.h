@@ -44,17 +44,22 @@ private:
 
 // Reads the file and cuts it into lines as splitTeamText does. Throws
 // EFOpenError(fileName) when it cannot be opened or read (missing, a folder,
-// no read permission). Nothing is returned on failure, so a caller that
-// replaces its roster only with the result keeps the old roster.
+// no read permission) and when it is not a regular file (a named pipe, a
+// terminal or another device, a socket), which could keep the read waiting
+// for good; nothing is read from those. Nothing is returned on failure, so a
+// caller that replaces its roster only with the result keeps the old roster.
 std::vector<std::string> readTeamFile(const std::string& fileName);
 
 // Writes every line followed by CR LF; an empty roster gives an empty file.
 // The new content goes to a temporary file beside the target and replaces the
 // old file only once every byte is written and flushed, so an existing file
 // keeps its content on any failure. The replaced file keeps its permission
-// bits and, where allowed, its owner and group; a symlink stays a symlink and
-// its target is written. Throws EFCreateError(fileName) when the file cannot
-// be created or replaced, EWriteError() when not every byte could be written.
+// bits, its group and, where allowed, its owner (a user saving another user's
+// file becomes its owner); a symlink stays a symlink and its target is
+// written. Throws EFCreateError(fileName) when the file cannot be created or
+// replaced: also when the name is something other than a regular file (a
+// folder, a named pipe, a device), which is never opened, and when the group
+// cannot be kept. EWriteError() when not every byte could be written.
 void writeTeamFile(const std::string& fileName, const std::vector<std::string>& lines);
 
 } // namespace zub

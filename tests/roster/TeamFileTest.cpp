@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <map>
 #include <optional>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -65,6 +67,8 @@ std::map<std::string, std::string> snapshot(const fs::path& dir) {
         const std::string name = entry.path().lexically_relative(dir).string();
         if (entry.is_symlink())
             entries[name] = "-> " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_fifo())
+            entries[name] = "<pipe>"; // opening it to read could wait for good
         else if (entry.is_directory())
             entries[name] = "<folder>";
         else
@@ -86,6 +90,22 @@ std::vector<std::string> blankRoster() {
     return roster.lines();
 }
 
+// Descriptors a case keeps open until it ends: the other end of a pipe.
+std::vector<int>& heldOpen() {
+    static std::vector<int> descriptors;
+    return descriptors;
+}
+
+// A named pipe; with `held`, the test holds it open for reading and writing,
+// so it has a writer that sends nothing and a reader that takes nothing.
+fs::path namedPipe(const fs::path& path, bool held) {
+    if (::mkfifo(path.c_str(), 0666) != 0)
+        ADD_FAILURE() << "mkfifo " << path;
+    if (held)
+        heldOpen().push_back(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+    return path;
+}
+
 // A temporary folder per test, reachable by the unprivileged tester.
 class TeamFileTest : public testing::Test {
 protected:
@@ -98,6 +118,9 @@ protected:
     }
 
     void TearDown() override {
+        for (const int fd : heldOpen())
+            ::close(fd);
+        heldOpen().clear();
         // Folders made read-only by a case must be writable again to be removed.
         std::error_code ignored;
         for (const auto& entry : fs::recursive_directory_iterator(dir, ignored))
@@ -186,20 +209,21 @@ TEST_P(TeamFileFramingTest, ReadsLines) {
 INSTANTIATE_TEST_SUITE_P(Cases, TeamFileFramingTest, testing::ValuesIn(kFramingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A pipe reports no size: it is read to its end, past the first buffer.
-TEST_F(TeamFileTest, ReadsAPipeToItsEnd) {
-    const fs::path fifo = dir / "pipe.dat";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::vector<std::string> lines(2000, std::string(98, 'p'));
-    const pid_t writer = ::fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        std::ofstream(fifo, std::ios::binary) << joinCrLf(lines);
-        ::_exit(0);
-    }
-    const std::vector<std::string> read = readTeamFile(fifo.string());
-    ::waitpid(writer, nullptr, 0);
-    EXPECT_EQ(read, lines);
+// A file is read to its end, not to the size it reports: past the first
+// read buffer, and also when it reports no size at all (as /proc files do).
+TEST_F(TeamFileTest, ReadsAFileToItsEnd) {
+    const std::vector<std::string> lines(12000, std::string(98, 'p'));
+    const fs::path large = dir / "large.dat";
+    writeBytes(large, joinCrLf(lines));
+    ASSERT_GT(fs::file_size(large), 1u << 20);
+    EXPECT_EQ(readTeamFile(large.string()), lines);
+
+    // The text ends at the NUL after the program's name.
+    struct stat st;
+    ASSERT_EQ(::stat("/proc/self/cmdline", &st), 0);
+    ASSERT_EQ(st.st_size, 0);
+    EXPECT_EQ(readTeamFile("/proc/self/cmdline"),
+              std::vector<std::string>{program_invocation_name});
 }
 
 // ---------------------------------------------------------------- writing
@@ -399,6 +423,36 @@ const FailureCase kFailureCases[] = {
          return oldFile(d / "shared" / "team.dat", 0666);
      },
      "Cannot create file %s", true},
+    // Only a regular file is read or replaced: a named pipe would keep the
+    // open or the read waiting for good, whether or not a writer or a reader
+    // holds its other end, and a device is no team file. Neither is opened.
+    {"OpenPipeWithoutWriter", Operation::Read, RunAs::Self,
+     [](const fs::path& d) { return namedPipe(d / "pipe.dat", false); }, "Cannot open file %s"},
+    {"OpenPipeWithSilentWriter", Operation::Read, RunAs::Self,
+     [](const fs::path& d) { return namedPipe(d / "pipe.dat", true); }, "Cannot open file %s"},
+    {"OpenSymlinkToPipe", Operation::Read, RunAs::Self,
+     [](const fs::path& d) {
+         fs::create_symlink(namedPipe(d / "pipe.dat", true), d / "link.dat");
+         return d / "link.dat";
+     },
+     "Cannot open file %s"},
+    {"OpenCharacterDevice", Operation::Read, RunAs::Self,
+     [](const fs::path&) { return fs::path("/dev/null"); }, "Cannot open file %s"},
+    {"CreateOnPipeWithoutReader", Operation::Write, RunAs::Self,
+     [](const fs::path& d) { return namedPipe(d / "pipe.dat", false); }, "Cannot create file %s"},
+    {"CreateOnPipeWithReader", Operation::Write, RunAs::Self,
+     [](const fs::path& d) { return namedPipe(d / "pipe.dat", true); }, "Cannot create file %s"},
+    {"CreateOnCharacterDevice", Operation::Write, RunAs::Self,
+     [](const fs::path&) { return fs::path("/dev/null"); }, "Cannot create file %s"},
+    // The tester's own file, of a group the tester is not in: the new file
+    // cannot take that group, so the old one is kept as it is.
+    {"CreateGroupCannotBeKept", Operation::Write, RunAs::Tester,
+     [](const fs::path& d) {
+         const fs::path path = oldFile(d / "team.dat", 0664);
+         ::lchown(path.c_str(), kTesterId, 0);
+         return path;
+     },
+     "Cannot create file %s", true},
     {"StreamWriteErrorKeepsOldFile", Operation::Write, RunAs::Self,
      [](const fs::path& d) { return oldFile(d / "team.dat", 0644); }, "Stream write error", false,
      2048},
@@ -417,6 +471,8 @@ std::string runInChild(const std::function<void()>& action, RunAs runAs, rlim_t 
         return "fork failed";
     if (pid == 0) {
         ::close(channel[0]);
+        // An operation that waits for good fails the case instead of the run.
+        ::alarm(20);
         std::string result;
         bool ready = true;
         if (runAs == RunAs::Tester && runningAsRoot())
@@ -499,6 +555,26 @@ TEST_P(TeamFileFailureTest, ReportsAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TeamFileFailureTest, testing::ValuesIn(kFailureCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Only root may give a file away: the tester, who may write root's file,
+// saves it and becomes its owner; its group and permission bits stay.
+TEST_F(TeamFileTest, SavingAnotherUsersFileKeepsGroupAndMode) {
+    if (!runningAsRoot())
+        GTEST_SKIP() << "needs a file of another user, which only root can set up";
+    ownByTester(dir);
+    const fs::path path = oldFile(dir / "team.dat", 0666);
+    ASSERT_EQ(::lchown(path.c_str(), 0, kTesterId), 0);
+
+    EXPECT_EQ(runInChild([&] { writeTeamFile(path.string(), {"new"}); }, RunAs::Tester, 0),
+              "no error");
+
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kTesterId);
+    EXPECT_EQ(st.st_gid, kTesterId);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+    EXPECT_EQ(readBytes(path), "new\r\n");
+}
 
 } // namespace
 } // namespace zub

@@ -95,47 +95,29 @@ void TMaskEdit::typeText(const QString& text) {
     const bool selected = hasSelectedText();
     const int from = selected ? selectionStart() : cursorPosition();
     const int to = selected ? selectionEnd() : from;
-    MaskedText work = m_engine;
-    int cursor = from;
-    bool selectionGone = !selected;
-    bool anyTaken = false;
+    std::string bytes;
     bool anyRefused = false;
     for (const char32_t c : text.toUcs4()) {
         char byte = 0;
-        if (isControl(c) || !unicodeToCp1252(c, byte)) {
+        if (isControl(c) || !unicodeToCp1252(c, byte))
             anyRefused = true;
-            continue;
-        }
-        MaskedText trial = work;
-        if (!selectionGone)
-            trial.erase(from, to);
-        const MaskedText::TypeResult r = trial.type(cursor, byte);
-        if (!r.accepted) {
-            anyRefused = true;
-            continue;
-        }
-        work = trial;
-        selectionGone = true;
-        anyTaken = true;
-        cursor = r.cursor;
+        else
+            bytes += byte;
     }
-    if (anyRefused)
+    MaskedText work = m_engine;
+    const MaskedText::InsertResult r = work.insert(from, to, bytes);
+    if (anyRefused || r.refused > 0)
         QApplication::beep();
-    if (anyTaken)
-        commit(work, cursor);
+    if (r.taken > 0)
+        commit(work, r.cursor);
 }
 
 void TMaskEdit::eraseKey(bool backward) {
     MaskedText work = m_engine;
-    int cursor = cursorPosition();
-    if (hasSelectedText()) {
-        cursor = selectionStart();
-        work.erase(cursor, selectionEnd());
-    } else if (backward) {
-        cursor = work.backspace(cursor);
-    } else {
-        work.erase(cursor, cursor + 1);
-    }
+    const bool selected = hasSelectedText();
+    const int from = selected ? selectionStart() : cursorPosition();
+    const int to = selected ? selectionEnd() : from;
+    const int cursor = work.eraseKey(from, to, backward);
     commit(work, cursor);
 }
 

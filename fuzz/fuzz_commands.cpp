@@ -1,0 +1,213 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+// Any sequence of the editor's commands on a roster made from the input:
+// selecting (reading a line into the entry fields) and applying under each
+// Player Type, Clear Line, Add Player, Remove, Reorder Slots, Player Switch,
+// the defense toggle, Clear All, the team header decode and write-back, and
+// a save and load. A command that fails leaves every line and the line count
+// as they were; one that succeeds changes only what it owns, and the roster
+// always saves and loads back as the same lines.
+//
+// The input: a team file's text up to its first NUL (none: the blank roster),
+// then the steps, each a kind and its arguments.
+
+#include "AddPlayer.h"
+#include "ApplyPlayerLine.h"
+#include "BlankRoster.h"
+#include "ClearAll.h"
+#include "ClearLine.h"
+#include "DefenseToggle.h"
+#include "Errors.h"
+#include "FuzzCheck.h"
+#include "FuzzInput.h"
+#include "LineList.h"
+#include "MaskedEntryFields.h"
+#include "MaskedText.h"
+#include "PlayerFields.h"
+#include "PlayerSwitch.h"
+#include "PlayerTypeSetup.h"
+#include "ReadPlayerLine.h"
+#include "RemoveSlot.h"
+#include "ReorderSlots.h"
+#include "TeamFile.h"
+#include "TeamHeader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zub;
+
+using Lines = std::vector<std::string>;
+
+// The lines that differ between two rosters of the same length.
+std::vector<int> changedLines(const Lines& before, const Lines& after) {
+    std::vector<int> changed;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (before[i] != after[i])
+            changed.push_back(static_cast<int>(i));
+    return changed;
+}
+
+bool sameLengths(const Lines& before, const Lines& after) {
+    return std::equal(
+        before.begin(), before.end(), after.begin(), after.end(),
+        [](const std::string& a, const std::string& b) { return a.size() == b.size(); });
+}
+
+// What follows the slot number.
+std::string_view afterSlot(const std::string& line) {
+    return std::string_view(line).substr(std::min<std::size_t>(2, line.size()));
+}
+
+// A field's text as the program can give it: a value typed or read from a
+// roster line, which holds no NUL, CR or LF.
+std::string fieldValue(FuzzInput& input, int width) {
+    std::string text = input.text(static_cast<std::size_t>(width));
+    text.resize(static_cast<std::size_t>(width), ' ');
+    for (char& c : text)
+        if (c == '\0' || c == '\r' || c == '\n')
+            c = ' ';
+    return text;
+}
+
+// A Switch Player dialog field after the user's typing.
+std::string slotText(FuzzInput& input) {
+    MaskedText field(kSlotNumberMask);
+    const std::string typed = input.text(3);
+    field.insert(0, 0, typed);
+    return field.fieldText();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto* nul = static_cast<const std::uint8_t*>(std::memchr(data, 0, size));
+    const std::size_t textSize = nul ? static_cast<std::size_t>(nul - data) : size;
+    FuzzInput input(data + textSize, size - textSize);
+    input.byte(); // the NUL
+
+    LineList roster;
+    if (textSize == 0) {
+        buildBlankRoster(roster, "DEF");
+    } else {
+        try {
+            roster.assign(splitTeamText(
+                std::string_view(reinterpret_cast<const char*>(data), textSize), "fuzz.dat"));
+        } catch (const ELineTooLong&) {
+            return 0;
+        }
+    }
+    // Add Player stops at 37 lines; a longer file keeps its length.
+    const int mostLines = std::max(roster.count(), 37);
+
+    test::MaskedEntryFields fields;
+    PlayerType type = PlayerType::BatterStarting;
+    int selected = roster.count() > 1 ? 1 : -1;
+    std::string defenseCaption = "DEF";
+    bool button1Enabled = false;
+
+    // Assigned, not made anew, each step: the strings keep their buffers.
+    Lines before;
+    while (!input.done()) {
+        before = roster.lines();
+        const int step = input.below(15);
+        try {
+            switch (step) {
+            case 0: // the user selects a line (or none)
+                selected = input.below(roster.count() + 2) - 1;
+                readPlayerLine(roster, selected, type, fields.fields, button1Enabled);
+                break;
+            case 1: // the Player Type
+                type = static_cast<PlayerType>(input.below(3));
+                for (const PlayerTypeStep& s : playerTypeSetup(type))
+                    if (s.kind == PlayerTypeStep::Kind::Field)
+                        fields.set(s.number, {});
+                break;
+            case 2: { // typing into an entry field
+                const EntryFieldSpec& row = kEntryLayout[static_cast<std::size_t>(
+                    input.below(static_cast<int>(kEntryLayout.size())))];
+                fields.set(row.number, fieldValue(input, row.width));
+                break;
+            }
+            case 3: // Apply
+                applyPlayerLine(roster, selected, type, fields.fields);
+                FUZZ_CHECK(sameLengths(before, roster.lines()));
+                FUZZ_CHECK(changedLines(before, roster.lines()).size() <= 1);
+                break;
+            case 4: // Clear Line
+                clearLine(roster, selected, type, fields.fields);
+                FUZZ_CHECK(roster.count() == static_cast<int>(before.size()));
+                for (const int i : changedLines(before, roster.lines()))
+                    FUZZ_CHECK(i == selected);
+                break;
+            case 5: { // Add Player
+                const AddPlayerResult r = addPlayer(roster);
+                if (!r.rosterFull)
+                    selected = r.selected;
+                FUZZ_CHECK(roster.count() <= mostLines);
+                break;
+            }
+            case 6: // Remove
+                selected = removeSlot(roster, selected);
+                break;
+            case 7: // Reorder Slots: only the slot numbers change
+                reorderSlots(roster);
+                FUZZ_CHECK(sameLengths(before, roster.lines()));
+                for (std::size_t i = 0; i < before.size(); ++i)
+                    FUZZ_CHECK(afterSlot(before[i]) == afterSlot(roster.lines()[i]));
+                break;
+            case 8: { // Player Switch
+                const std::string first = slotText(input);
+                const std::string second = slotText(input);
+                const PlayerSwitchResult r = playerSwitch(roster, first, second);
+                FUZZ_CHECK(roster.count() == static_cast<int>(before.size()));
+                if (r.notFound)
+                    FUZZ_CHECK(roster.lines() == before);
+                break;
+            }
+            case 9: // the defense column caption
+                defenseCaption = toggleDefense(roster, defenseCaption);
+                FUZZ_CHECK(sameLengths(before, roster.lines()));
+                break;
+            case 10: // Clear All
+                clearAllRoster(roster, defenseCaption);
+                clearPlayerFields(fields.fields);
+                selected = -1;
+                FUZZ_CHECK(roster.count() == 37);
+                break;
+            case 11: // the team header's Apply
+                writeTeamHeader(roster, fields.fields[20], fields.fields[21], fields.fields[22],
+                                fields.fields[23]);
+                FUZZ_CHECK(sameLengths(before, roster.lines()));
+                for (const int i : changedLines(before, roster.lines()))
+                    FUZZ_CHECK(i == 0);
+                break;
+            case 12: // the team header decode after a load
+                decodeTeamHeader(roster, fields.fields[20], fields.fields[21], fields.fields[22],
+                                 fields.fields[23]);
+                break;
+            case 13: // the list may have any line selected
+                selected = input.below(roster.count() + 2) - 1;
+                break;
+            case 14: { // Save and Load: the same lines come back
+                std::string bytes;
+                for (const std::string& line : roster.lines())
+                    bytes += line + "\r\n";
+                FUZZ_CHECK(splitTeamText(bytes, "fuzz.dat") == roster.lines());
+                break;
+            }
+            }
+        } catch (const Error&) {
+            FUZZ_CHECK(roster.lines() == before);
+        }
+    }
+    // No command puts a line end or a NUL into a line, so a save keeps the
+    // line count.
+    for (const std::string& line : roster.lines())
+        FUZZ_CHECK(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
+    return 0;
+}
