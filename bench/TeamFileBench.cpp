@@ -41,10 +41,10 @@ constexpr const char kLoadChildFlag[] = "--zub-load-child";
 int runLoadChild(const std::string& what, const std::string& path) {
     if (what == "floor") {
         auto lines = plainReadAndSplit(path);
-        benchmark::DoNotOptimize(lines.data());
+        benchmark::DoNotOptimize(lines);
     } else if (what == "team") {
         auto lines = readTeamFile(path);
-        benchmark::DoNotOptimize(lines.data());
+        benchmark::DoNotOptimize(lines);
     }
     return 0;
 }
@@ -92,11 +92,11 @@ void readTeam(benchmark::State& state, const Input& input) {
     for (auto _ : state) {
         timing.iteration(state, {[&] {
                              auto lines = plainReadAndSplit(path);
-                             benchmark::DoNotOptimize(lines.data());
+                             benchmark::DoNotOptimize(lines);
                          }},
                          [&] {
                              auto lines = readTeamFile(path);
-                             benchmark::DoNotOptimize(lines.data());
+                             benchmark::DoNotOptimize(lines);
                          });
     }
     timing.report(state);
@@ -105,7 +105,7 @@ void readTeam(benchmark::State& state, const Input& input) {
 // The floors: a plain write of the same bytes into an emptied file, and the
 // same followed by fsync, which a safe write cannot do without.
 void writeTeam(benchmark::State& state, const Input& input) {
-    const std::vector<std::string> lines = readTeamFile(inputPath(input));
+    const LineStore lines = readTeamFile(inputPath(input));
     const std::string bytes = fileBytes(inputPath(input));
     const std::string out = files->folder() + "/team-" + input.name + ".dat";
     const std::string floorOut = files->folder() + "/floor-" + input.name + ".dat";

@@ -5,8 +5,10 @@
 #include "Errors.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -47,28 +49,33 @@ private:
     int m_fd;
 };
 
-// The first NUL, CR or LF at or after `p`, or `end`: one pass over the text
-// finds the line ends and the end of the text together, sixteen bytes a step
-// where the processor allows.
-const char* findLineEnd(const char* p, const char* end) {
+// Where the CRs and the LFs stand among up to 64 bytes: bit i for byte i.
+struct LineEndBits {
+    std::uint64_t cr = 0;
+    std::uint64_t lf = 0;
+};
+
+// Sixteen bytes a step where the processor allows, so that the text is
+// cut at about the speed it is read.
+LineEndBits lineEndBits(const char* p, std::size_t n) {
+    LineEndBits bits;
+    std::size_t i = 0;
 #if defined(__SSE2__)
-    const __m128i nul = _mm_setzero_si128();
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
-    while (end - p >= 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hits =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, nul), _mm_cmpeq_epi8(chunk, cr)),
-                         _mm_cmpeq_epi8(chunk, lf));
-        if (const int mask = _mm_movemask_epi8(hits))
-            return p + __builtin_ctz(static_cast<unsigned>(mask));
-        p += 16;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        bits.cr |=
+            std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, cr)))} << i;
+        bits.lf |=
+            std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lf)))} << i;
     }
 #endif
-    for (; p < end; ++p)
-        if (*p == '\0' || *p == '\r' || *p == '\n')
-            return p;
-    return end;
+    for (; i < n; ++i) {
+        bits.cr |= std::uint64_t{p[i] == '\r'} << i;
+        bits.lf |= std::uint64_t{p[i] == '\n'} << i;
+    }
+    return bits;
 }
 
 bool writeAll(int fd, const char* data, std::size_t size) {
@@ -90,17 +97,20 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 // Lines and their CR LF go out through one buffer, so a roster of many short
 // lines costs a few large writes, not two per line.
 class LineWriter {
+    static constexpr std::size_t kMostBuffered = 1024 * 1024;
+
 public:
-    LineWriter(int fd, const std::vector<std::string>& lines) : m_fd(fd) {
+    LineWriter(int fd, const LineStore& lines) : m_fd(fd) {
         std::size_t total = 0;
-        for (const std::string& line : lines)
-            total += line.size() + 2;
-        m_capacity = std::clamp<std::size_t>(total, 1, 1024 * 1024);
+        for (std::size_t i = 0; i < lines.size() && total < kMostBuffered; ++i)
+            total += lines[i].size() + 2;
+        m_capacity = std::clamp<std::size_t>(total, 1, kMostBuffered);
         m_buffer = std::make_unique_for_overwrite<char[]>(m_capacity);
     }
 
-    void writeLines(const std::vector<std::string>& lines) {
-        for (const std::string& line : lines) {
+    void writeLines(const LineStore& lines) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string_view line = lines[i];
             put(line.data(), line.size());
             put("\r\n", 2);
         }
@@ -229,8 +239,7 @@ bool copyOwnerAndMode(int fd, const struct stat& old) {
 }
 
 // A device or a pipe cannot be replaced by renaming; it is written in place.
-void writeInPlace(const std::string& fileName, const std::string& target,
-                  const std::vector<std::string>& lines) {
+void writeInPlace(const std::string& fileName, const std::string& target, const LineStore& lines) {
     FileHandle file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY));
     if (!file.valid())
         throw EFCreateError(fileName);
@@ -241,100 +250,120 @@ void writeInPlace(const std::string& fileName, const std::string& target,
 
 } // namespace
 
-TeamTextSplitter::TeamTextSplitter(const std::string& fileName) : m_fileName(fileName) {}
+TeamTextSplitter::TeamTextSplitter(const std::string& fileName, std::size_t mostLines)
+    : m_fileName(fileName), m_mostLines(mostLines) {}
 
-bool TeamTextSplitter::feed(const char* p, std::size_t size) {
-    const char* end = p + size;
+char* TeamTextSplitter::room(std::size_t size) {
+    return m_text.room(size);
+}
+
+bool TeamTextSplitter::feed(const char* piece, std::size_t size) {
     if (m_ended)
         return false;
-    // A CR that closed the last piece takes an LF that opens this one.
-    if (m_afterCr && p < end) {
-        m_afterCr = false;
-        if (*p == '\n')
-            ++p;
-    }
-    while (p < end) {
-        const char* lineEnd = findLineEnd(p, end);
-        const std::size_t length = static_cast<std::size_t>(lineEnd - p);
-        if (m_partial.size() + length > kMaxLineLength)
-            throw ELineTooLong(m_fileName, static_cast<int>(m_lines.size() + 1), kMaxLineLength);
-        if (lineEnd == end) {
-            // The line goes on in the next piece, or ends with the text.
-            m_partial.append(p, length);
-            m_lineOpen = true;
-            return true;
-        }
-        if (*lineEnd == '\0') {
-            // Nothing after the first NUL is read; what stands before it on
-            // its line is still a line.
-            if (m_lineOpen || length > 0)
-                closeLine(p, length);
-            m_ended = true;
-            return false;
-        }
-        closeLine(p, length);
-        p = lineEnd;
-        if (*p == '\r') {
-            ++p;
-            if (p == end) {
-                m_afterCr = true;
-                return true;
-            }
-        }
-        if (*p == '\n')
-            ++p;
-    }
-    return true;
+    if (size > 0)
+        std::memcpy(room(size), piece, size);
+    return commit(size);
 }
 
-void TeamTextSplitter::closeLine(const char* p, std::size_t length) {
-    if (m_partial.empty()) {
-        m_lines.emplace_back(p, length);
-    } else {
-        m_partial.append(p, length);
-        m_lines.push_back(std::move(m_partial));
-        m_partial.clear();
+// Counts the line ends and measures the line not ended yet, while the piece
+// is fresh in the cache: a line too long is refused at once, and finish()
+// knows how many places to make before it cuts.
+bool TeamTextSplitter::commit(std::size_t size) {
+    if (m_ended || size == 0)
+        return !m_ended;
+    const std::size_t start = m_text.size();
+    const char* p = m_text.data() + start;
+    // Nothing after the first NUL is read.
+    if (const void* nul = std::memchr(p, '\0', size)) {
+        size = static_cast<std::size_t>(static_cast<const char*>(nul) - p);
+        m_ended = true;
     }
-    m_lineOpen = false;
+    // An LF right after a CR, also one in the last piece, ends no line of
+    // its own.
+    std::uint64_t crBefore = start > 0 && p[-1] == '\r';
+    for (std::size_t i = 0; i < size; i += 64) {
+        const std::size_t n = std::min<std::size_t>(64, size - i);
+        const LineEndBits bits = lineEndBits(p + i, n);
+        const std::uint64_t ends = bits.cr | bits.lf;
+        // Only the line running into these bytes can be too long: the ones
+        // that begin among them end among them too, or run on.
+        const std::size_t firstEnd = ends ? static_cast<std::size_t>(std::countr_zero(ends)) : n;
+        if (m_openLength + firstEnd > kMaxLineLength)
+            throw ELineTooLong(m_fileName, static_cast<int>(m_lineEnds + 1), kMaxLineLength);
+        m_openLength =
+            ends ? n - 1 - static_cast<std::size_t>(63 - std::countl_zero(ends)) : m_openLength + n;
+        m_lineEnds += static_cast<std::size_t>(std::popcount(bits.cr) +
+                                               std::popcount(bits.lf & ~(bits.cr << 1 | crBefore)));
+        crBefore = bits.cr >> 63;
+    }
+    m_text.grow(size);
+    return !m_ended;
 }
 
-std::vector<std::string> TeamTextSplitter::finish() {
-    if (m_lineOpen && !m_ended)
-        closeLine(nullptr, 0);
+LineStore TeamTextSplitter::finish() {
     m_ended = true;
-    return std::move(m_lines);
+    const char* text = m_text.data();
+    const std::size_t size = m_text.size();
+    const bool lastLineOpen = size > 0 && text[size - 1] != '\r' && text[size - 1] != '\n';
+    const std::size_t lineCount = m_lineEnds + (lastLineOpen ? 1 : 0);
+    if (lineCount > m_mostLines)
+        throw ETooManyLines(m_fileName, m_mostLines);
+
+    // Every line has been measured on the way in.
+    LineStore lines(std::move(m_text), lineCount);
+    std::size_t lineStart = 0;
+    for (std::size_t base = 0; base < size; base += 64) {
+        const LineEndBits bits = lineEndBits(text + base, std::min<std::size_t>(64, size - base));
+        for (std::uint64_t ends = bits.cr | bits.lf; ends != 0; ends &= ends - 1) {
+            const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(ends));
+            if (at < lineStart)
+                continue; // the LF of a CR LF
+            lines.addPlace(lineStart, at - lineStart);
+            lineStart = at + 1;
+            if (text[at] == '\r' && lineStart < size && text[lineStart] == '\n')
+                ++lineStart;
+        }
+    }
+    if (lineStart < size)
+        lines.addPlace(lineStart, size - lineStart);
+    return lines;
 }
 
-std::vector<std::string> splitTeamText(std::string_view text, const std::string& fileName) {
+LineStore splitTeamText(std::string_view text, const std::string& fileName) {
     TeamTextSplitter splitter(fileName);
     splitter.feed(text.data(), text.size());
     return splitter.finish();
 }
 
-std::vector<std::string> readTeamFile(const std::string& fileName) {
+LineStore readTeamFile(const std::string& fileName) {
     FileHandle file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     struct stat st;
     if (!file.valid() || ::fstat(file.get(), &st) != 0 || S_ISDIR(st.st_mode))
         throw EFOpenError(fileName);
-    // Read and cut a piece at a time, so that a large file costs its lines
-    // and one buffer, not a second copy of its whole text.
+    // The text is read straight into one buffer, a megabyte at a time. A
+    // regular file's buffer is made its size at once, and a byte more to
+    // see whether it has grown; anything else grows as it comes.
     constexpr std::size_t kPiece = 1 << 20;
-    const auto buffer = std::make_unique_for_overwrite<char[]>(kPiece);
     TeamTextSplitter splitter(fileName);
-    for (;;) {
-        const ssize_t n = ::read(file.get(), buffer.get(), kPiece);
+    const std::size_t expected =
+        S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 0;
+    splitter.room(expected);
+    for (std::size_t total = 0;;) {
+        const std::size_t piece = total < expected ? std::min(kPiece, expected - total) : kPiece;
+        const ssize_t n = ::read(file.get(), splitter.room(piece), piece);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             throw EFOpenError(fileName);
         }
-        if (n == 0 || !splitter.feed(buffer.get(), static_cast<std::size_t>(n)))
+        if (n == 0 || !splitter.commit(static_cast<std::size_t>(n)))
             break;
+        total += static_cast<std::size_t>(n);
     }
     return splitter.finish();
 }
 
-void writeTeamFile(const std::string& fileName, const std::vector<std::string>& lines) {
+void writeTeamFile(const std::string& fileName, const LineStore& lines) {
     std::string target;
     if (!resolveTarget(fileName, target))
         throw EFCreateError(fileName);

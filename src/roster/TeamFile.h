@@ -4,41 +4,51 @@
 // Reading and writing a team file: the roster's lines as plain text, each
 // line followed by CR LF on the way out.
 
+#include "LineStore.h"
+
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zub {
 
 // The roster list gives lines back with at most this many characters; a file
 // with a longer line is refused rather than cut, so no byte is lost silently.
 inline constexpr std::size_t kMaxLineLength = 4095;
+// The most lines a roster can hold: its lines are numbered by int.
+inline constexpr std::size_t kMostLines = std::numeric_limits<int>::max();
 
 // Cuts a text into lines. The text ends at its first NUL; CR, LF and CR LF
 // each end a line, LF CR ends a line and then an empty one; a last line
 // without a line end is a line, a line end at the very end adds none. Throws
 // ELineTooLong(fileName, line number from 1, kMaxLineLength) for a line over
-// kMaxLineLength characters; `fileName` is only used in that message.
-std::vector<std::string> splitTeamText(std::string_view text, const std::string& fileName);
+// kMaxLineLength characters, ETooManyLines(fileName, kMostLines) for more
+// lines than the roster can number; `fileName` is only used in messages.
+LineStore splitTeamText(std::string_view text, const std::string& fileName);
 
 // The same cutting, fed piece by piece as a file is read: a line, or a CR LF,
-// may run across two pieces.
+// may run across two pieces. The text is kept whole and its lines become
+// places in it, so a file costs its own size and eight bytes a line.
 class TeamTextSplitter {
 public:
-    explicit TeamTextSplitter(const std::string& fileName);
+    // Lines are counted by int: a text with more than `mostLines` lines is
+    // refused when it is finished.
+    explicit TeamTextSplitter(const std::string& fileName, std::size_t mostLines = kMostLines);
     // False once the text has ended at a NUL: later pieces are not read.
     bool feed(const char* piece, std::size_t size);
-    std::vector<std::string> finish();
+    // Room for `size` more bytes of text, for a reader to fill in place;
+    // commit(n) then takes the first n of them, as feed would.
+    char* room(std::size_t size);
+    bool commit(std::size_t size);
+    LineStore finish();
 
 private:
-    void closeLine(const char* p, std::size_t length);
-
     std::string m_fileName;
-    std::vector<std::string> m_lines;
-    std::string m_partial; // the start of a line begun in an earlier piece
-    bool m_lineOpen = false;
-    bool m_afterCr = false;
+    std::size_t m_mostLines;
+    TextBuffer m_text;
+    std::size_t m_lineEnds = 0;   // CR, LF and CR LF in the text so far
+    std::size_t m_openLength = 0; // of the line not ended yet
     bool m_ended = false;
 };
 
@@ -46,7 +56,7 @@ private:
 // EFOpenError(fileName) when it cannot be opened or read (missing, a folder,
 // no read permission). Nothing is returned on failure, so a caller that
 // replaces its roster only with the result keeps the old roster.
-std::vector<std::string> readTeamFile(const std::string& fileName);
+LineStore readTeamFile(const std::string& fileName);
 
 // Writes every line followed by CR LF; an empty roster gives an empty file.
 // The new content goes to a temporary file beside the target and replaces the
@@ -55,6 +65,6 @@ std::vector<std::string> readTeamFile(const std::string& fileName);
 // bits and, where allowed, its owner and group; a symlink stays a symlink and
 // its target is written. Throws EFCreateError(fileName) when the file cannot
 // be created or replaced, EWriteError() when not every byte could be written.
-void writeTeamFile(const std::string& fileName, const std::vector<std::string>& lines);
+void writeTeamFile(const std::string& fileName, const LineStore& lines);
 
 } // namespace zub

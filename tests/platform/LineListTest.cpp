@@ -29,6 +29,9 @@ public:
     void lineChanged(int index) override {
         calls.push_back("lineChanged " + std::to_string(index));
     }
+    void linesChanged(int first, int last) override {
+        calls.push_back("linesChanged " + std::to_string(first) + " " + std::to_string(last));
+    }
 };
 
 struct BadAccess {
@@ -45,6 +48,10 @@ TEST(LineList, AccessOutsideTheListIsRefused) {
         {"put past the end", [](LineList& l) { l.put(3, "x"); }, "List index out of bounds (3)"},
         {"del no selection", [](LineList& l) { l.del(-1); }, "List index out of bounds (-1)"},
         {"del past the end", [](LineList& l) { l.del(7); }, "List index out of bounds (7)"},
+        {"patch no selection", [](LineList& l) { l.patch(-1, 1, "x"); },
+         "List index out of bounds (-1)"},
+        {"patch past the end", [](LineList& l) { l.patch(3, 1, "x"); },
+         "List index out of bounds (3)"},
     };
     for (const BadAccess& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,6 +101,68 @@ TEST(LineList, ChangesKeepOrderAndTellTheView) {
               (std::vector<std::string>{"lineChanged 1", "beginInsert 3 3", "endInsert",
                                         "beginRemove 0 0", "endRemove", "beginReset", "endReset",
                                         "beginReset", "endReset"}));
+}
+
+// A patch stays inside its line: one that would reach past either end
+// writes nothing and tells nobody.
+TEST(LineList, PatchWritesInsideTheLineOnly) {
+    struct Case {
+        const char* name;
+        int position;
+        const char* bytes;
+        const char* result; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"first character", 1, "X", "Xbcd"},   {"up to the last", 3, "XY", "abXY"},
+        {"the whole line", 1, "WXYZ", "WXYZ"}, {"nothing", 5, "", "abcd"},
+        {"position 0", 0, "X", nullptr},       {"one past the end", 4, "XY", nullptr},
+        {"after the end", 5, "X", nullptr},    {"longer than the line", 1, "VWXYZ", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineList list({"0", "abcd"});
+        Recorder recorder;
+        list.setObserver(&recorder);
+        if (c.result) {
+            list.patch(1, c.position, c.bytes);
+            EXPECT_EQ(recorder.calls, std::vector<std::string>{"lineChanged 1"});
+        } else {
+            EXPECT_THROW(list.patch(1, c.position, c.bytes), ERangeError);
+            EXPECT_TRUE(recorder.calls.empty());
+        }
+        EXPECT_EQ(list.lines(), (std::vector<std::string>{"0", c.result ? c.result : "abcd"}));
+    }
+}
+
+// A batch tells the view once, the range of the lines it changed; a line
+// added or removed inside it first reports what came before.
+TEST(LineList, ABatchReportsItsChangesAsOneRange) {
+    LineList list({"a", "b", "c", "d", "e"});
+    Recorder recorder;
+    list.setObserver(&recorder);
+    {
+        LineList::ChangeBatch batch(list);
+        list.patch(3, 1, "D");
+        {
+            LineList::ChangeBatch inner(list);
+            list.put(1, "B");
+        }
+        EXPECT_TRUE(recorder.calls.empty());
+        list.del(4);
+        list.patch(0, 1, "A");
+    }
+    { LineList::ChangeBatch nothing(list); }
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"linesChanged 1 3", "beginRemove 4 4",
+                                                        "endRemove", "linesChanged 0 0"}));
+    EXPECT_EQ(list.lines(), (std::vector<std::string>{"A", "B", "c", "D"}));
+}
+
+// The replaced lines come back whole, for whoever keeps them.
+TEST(LineList, ExchangeGivesBackTheLinesItReplaced) {
+    LineList list({"old 1", "old 2"});
+    const LineStore old = list.exchange({"new"});
+    EXPECT_EQ(old, (std::vector<std::string>{"old 1", "old 2"}));
+    EXPECT_EQ(list.lines(), std::vector<std::string>{"new"});
 }
 
 TEST(LineList, LinesAreBytes) {

@@ -28,7 +28,7 @@ QVariant LineListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_lines.count())
         return {};
     if (role == Qt::DisplayRole)
-        return fromCp1252(m_lines.lines()[static_cast<std::size_t>(index.row())]);
+        return fromCp1252(m_lines.get(index.row()));
     if (role == Qt::SizeHintRole)
         return QSize(-1, TListBox::kRowHeight);
     return {};
@@ -55,6 +55,9 @@ void LineListModel::endRemove() {
 void LineListModel::lineChanged(int index) {
     const QModelIndex i = createIndex(index, 0);
     emit dataChanged(i, i, {Qt::DisplayRole});
+}
+void LineListModel::linesChanged(int first, int last) {
+    emit dataChanged(createIndex(first, 0), createIndex(last, 0), {Qt::DisplayRole});
 }
 
 // "Courier New", or a font of the same metrics, or any fixed-width font.

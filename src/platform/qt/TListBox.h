@@ -30,6 +30,7 @@ private:
     void beginRemove(int first, int last) override;
     void endRemove() override;
     void lineChanged(int index) override;
+    void linesChanged(int first, int last) override;
 
     LineList& m_lines;
 };

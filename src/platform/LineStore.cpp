@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+#include "LineStore.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace zub {
+
+TextBuffer::TextBuffer(TextBuffer&& other) noexcept
+    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
+      m_capacity(std::exchange(other.m_capacity, 0)) {}
+
+TextBuffer& TextBuffer::operator=(TextBuffer&& other) noexcept {
+    if (this != &other) {
+        std::free(m_data);
+        m_data = std::exchange(other.m_data, nullptr);
+        m_size = std::exchange(other.m_size, 0);
+        m_capacity = std::exchange(other.m_capacity, 0);
+    }
+    return *this;
+}
+
+TextBuffer::~TextBuffer() {
+    std::free(m_data);
+}
+
+char* TextBuffer::room(std::size_t extra) {
+    if (extra > m_capacity - m_size) {
+        // realloc, not new: a large block grows by remapping its pages, so
+        // the text is never held twice while it grows.
+        const std::size_t capacity = std::max(m_size + extra, m_capacity * 2);
+        char* data = static_cast<char*>(std::realloc(m_data, capacity));
+        if (data == nullptr)
+            throw std::bad_alloc();
+        m_data = data;
+        m_capacity = capacity;
+    }
+    return m_data + m_size;
+}
+
+void TextBuffer::append(std::string_view bytes) {
+    if (!bytes.empty())
+        std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+    grow(bytes.size());
+}
+
+LineStore::LineStore(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines)
+        push_back(line);
+}
+
+LineStore::LineStore(const std::vector<std::string>& lines) {
+    std::size_t total = 0;
+    for (const std::string& line : lines)
+        total += line.size();
+    m_text.room(total);
+    m_entries.reserve(lines.size());
+    for (const std::string& line : lines) {
+        if (line.size() > kMaxPlaceLength) {
+            m_entries.push_back(ownLine(line));
+        } else {
+            addPlace(m_text.size(), line.size());
+            m_text.append(line);
+        }
+    }
+}
+
+LineStore::LineStore(TextBuffer text, std::size_t lineCount) : m_text(std::move(text)) {
+    m_entries.reserve(lineCount);
+}
+
+char* LineStore::bytesOf(std::uint64_t entry) {
+    if (entry & kOwnFlag)
+        return m_own[entry & ~kOwnFlag].data();
+    return m_text.data() + (entry & kOffsetMask);
+}
+
+std::string_view LineStore::operator[](std::size_t index) const {
+    const std::uint64_t entry = m_entries[index];
+    if (entry & kOwnFlag)
+        return m_own[entry & ~kOwnFlag];
+    return {m_text.data() + (entry & kOffsetMask), static_cast<std::size_t>(entry >> kLengthShift)};
+}
+
+std::vector<std::string> LineStore::lines() const {
+    std::vector<std::string> lines;
+    lines.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i)
+        lines.emplace_back((*this)[i]);
+    return lines;
+}
+
+std::uint64_t LineStore::ownLine(std::string_view line) {
+    std::size_t slot;
+    if (m_freeOwn.empty()) {
+        slot = m_own.size();
+        m_own.emplace_back(line);
+    } else {
+        slot = m_freeOwn.back();
+        m_own[slot].assign(line);
+        m_freeOwn.pop_back();
+    }
+    return kOwnFlag | slot;
+}
+
+void LineStore::dropOwnLine(std::uint64_t entry) {
+    if (entry & kOwnFlag) {
+        const std::size_t slot = entry & ~kOwnFlag;
+        std::string().swap(m_own[slot]);
+        m_freeOwn.push_back(slot);
+    }
+}
+
+void LineStore::replace(std::size_t index, std::string_view line) {
+    std::uint64_t& entry = m_entries[index];
+    if (entry & kOwnFlag) {
+        m_own[entry & ~kOwnFlag].assign(line);
+    } else if (line.size() <= (entry >> kLengthShift)) {
+        // A line that fits its place is written there; what it leaves of the
+        // place is no longer part of any line.
+        std::memmove(bytesOf(entry), line.data(), line.size());
+        entry = (entry & kOffsetMask) | std::uint64_t{line.size()} << kLengthShift;
+    } else {
+        entry = ownLine(line);
+    }
+}
+
+void LineStore::patch(std::size_t index, std::size_t offset, std::string_view bytes) {
+    std::memcpy(bytesOf(m_entries[index]) + offset, bytes.data(), bytes.size());
+}
+
+void LineStore::push_back(std::string_view line) {
+    m_entries.push_back(ownLine(line));
+}
+
+void LineStore::erase(std::size_t index) {
+    dropOwnLine(m_entries[index]);
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+bool operator==(const LineStore& a, const LineStore& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+} // namespace zub
