@@ -7,6 +7,7 @@ set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev libgl-dev googletest libgtest-dev libgmock-dev
           libbenchmark-dev fonts-liberation xvfb xauth
+          libxcb1-dev # bench/startup.sh
           xdotool imagemagick) # the last two for scripts/screenshots.sh
 
 missing=()

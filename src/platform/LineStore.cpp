@@ -48,6 +48,39 @@ void TextBuffer::append(std::string_view bytes) {
     grow(bytes.size());
 }
 
+EntryArray::EntryArray(EntryArray&& other) noexcept
+    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
+      m_capacity(std::exchange(other.m_capacity, 0)) {}
+
+EntryArray& EntryArray::operator=(EntryArray&& other) noexcept {
+    if (this != &other) {
+        std::free(m_data);
+        m_data = std::exchange(other.m_data, nullptr);
+        m_size = std::exchange(other.m_size, 0);
+        m_capacity = std::exchange(other.m_capacity, 0);
+    }
+    return *this;
+}
+
+EntryArray::~EntryArray() {
+    std::free(m_data);
+}
+
+void EntryArray::reserve(std::size_t capacity) {
+    if (capacity <= m_capacity)
+        return;
+    void* data = std::realloc(m_data, capacity * sizeof(std::uint64_t));
+    if (data == nullptr)
+        throw std::bad_alloc();
+    m_data = static_cast<std::uint64_t*>(data);
+    m_capacity = capacity;
+}
+
+void EntryArray::erase(std::size_t index) {
+    std::memmove(m_data + index, m_data + index + 1, (m_size - index - 1) * sizeof(std::uint64_t));
+    --m_size;
+}
+
 LineStore::LineStore(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines)
         push_back(line);
@@ -69,9 +102,7 @@ LineStore::LineStore(const std::vector<std::string>& lines) {
     }
 }
 
-LineStore::LineStore(TextBuffer text, std::size_t lineCount) : m_text(std::move(text)) {
-    m_entries.reserve(lineCount);
-}
+LineStore::LineStore(TextBuffer text) : m_text(std::move(text)) {}
 
 char* LineStore::bytesOf(std::uint64_t entry) {
     if (entry & kOwnFlag)
@@ -139,7 +170,7 @@ void LineStore::push_back(std::string_view line) {
 
 void LineStore::erase(std::size_t index) {
     dropOwnLine(m_entries[index]);
-    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
+    m_entries.erase(index);
 }
 
 bool operator==(const LineStore& a, const LineStore& b) {

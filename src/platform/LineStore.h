@@ -46,6 +46,36 @@ private:
     std::size_t m_capacity = 0;
 };
 
+// The entries of the lines, a machine word each. Grown with realloc rather
+// than by copying into a new block: a large block grows by remapping its
+// pages (glibc), so a file of a hundred million empty lines never holds its
+// entries twice while they are being made.
+class EntryArray {
+public:
+    EntryArray() = default;
+    EntryArray(EntryArray&& other) noexcept;
+    EntryArray& operator=(EntryArray&& other) noexcept;
+    EntryArray(const EntryArray&) = delete;
+    EntryArray& operator=(const EntryArray&) = delete;
+    ~EntryArray();
+
+    std::size_t size() const { return m_size; }
+    std::uint64_t& operator[](std::size_t index) { return m_data[index]; }
+    std::uint64_t operator[](std::size_t index) const { return m_data[index]; }
+    void push_back(std::uint64_t entry) {
+        if (m_size == m_capacity)
+            reserve(m_capacity < 1024 ? 1024 : m_capacity * 2);
+        m_data[m_size++] = entry;
+    }
+    void erase(std::size_t index);
+    void reserve(std::size_t capacity);
+
+private:
+    std::uint64_t* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
+
 class LineStore {
 public:
     // The longest line that can keep its place in the text; a longer one is
@@ -57,8 +87,8 @@ public:
     // comes in.
     LineStore(std::initializer_list<std::string_view> lines);
     LineStore(const std::vector<std::string>& lines);
-    // The text, with room for `lineCount` places to be added by addPlace.
-    LineStore(TextBuffer text, std::size_t lineCount);
+    // The text (growing as it is read), its lines to be added by addPlace.
+    explicit LineStore(TextBuffer text);
 
     LineStore(LineStore&&) noexcept = default;
     LineStore& operator=(LineStore&&) noexcept = default;
@@ -70,6 +100,7 @@ public:
     std::string_view operator[](std::size_t index) const;
     std::vector<std::string> lines() const;
 
+    TextBuffer& text() { return m_text; }
     // Adds the line at bytes [offset, offset + length) of the text; the
     // length is at most kMaxPlaceLength.
     void addPlace(std::size_t offset, std::size_t length) {
@@ -98,7 +129,7 @@ private:
     void dropOwnLine(std::uint64_t entry);
 
     TextBuffer m_text;
-    std::vector<std::uint64_t> m_entries;
+    EntryArray m_entries;
     std::vector<std::string> m_own;
     std::vector<std::size_t> m_freeOwn; // slots of m_own no line uses
 };

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,32 +50,23 @@ private:
     int m_fd;
 };
 
-// Where the CRs and the LFs stand among up to 64 bytes: bit i for byte i.
-struct LineEndBits {
-    std::uint64_t cr = 0;
-    std::uint64_t lf = 0;
-};
-
-// Sixteen bytes a step where the processor allows, so that the text is
-// cut at about the speed it is read.
-LineEndBits lineEndBits(const char* p, std::size_t n) {
-    LineEndBits bits;
+// Where the CRs and LFs stand among up to 64 bytes: bit i for byte i.
+// Sixteen bytes a step where the processor allows, so that the text is cut
+// at about the speed it is read.
+std::uint64_t lineEndBits(const char* p, std::size_t n) {
+    std::uint64_t bits = 0;
     std::size_t i = 0;
 #if defined(__SSE2__)
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
     for (; i + 16 <= n; i += 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        bits.cr |=
-            std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, cr)))} << i;
-        bits.lf |=
-            std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lf)))} << i;
+        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf));
+        bits |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(hits))} << i;
     }
 #endif
-    for (; i < n; ++i) {
-        bits.cr |= std::uint64_t{p[i] == '\r'} << i;
-        bits.lf |= std::uint64_t{p[i] == '\n'} << i;
-    }
+    for (; i < n; ++i)
+        bits |= std::uint64_t{p[i] == '\r' || p[i] == '\n'} << i;
     return bits;
 }
 
@@ -254,7 +246,7 @@ TeamTextSplitter::TeamTextSplitter(const std::string& fileName, std::size_t most
     : m_fileName(fileName), m_mostLines(mostLines) {}
 
 char* TeamTextSplitter::room(std::size_t size) {
-    return m_text.room(size);
+    return m_lines.text().room(size);
 }
 
 bool TeamTextSplitter::feed(const char* piece, std::size_t size) {
@@ -265,68 +257,59 @@ bool TeamTextSplitter::feed(const char* piece, std::size_t size) {
     return commit(size);
 }
 
-// Counts the line ends and measures the line not ended yet, while the piece
-// is fresh in the cache: a line too long is refused at once, and finish()
-// knows how many places to make before it cuts.
+void TeamTextSplitter::endLine(std::size_t end) {
+    if (end - m_lineStart > kMaxLineLength)
+        throw ELineTooLong(m_fileName, static_cast<int>(m_lines.size() + 1), kMaxLineLength);
+    if (m_lines.size() == m_mostLines)
+        throw ETooManyLines(m_fileName, m_mostLines);
+    m_lines.addPlace(m_lineStart, end - m_lineStart);
+}
+
+// The piece is cut while it is fresh in the cache; its lines become places
+// in the text, which it joins.
 bool TeamTextSplitter::commit(std::size_t size) {
     if (m_ended || size == 0)
         return !m_ended;
-    const std::size_t start = m_text.size();
-    const char* p = m_text.data() + start;
+    TextBuffer& text = m_lines.text();
+    const std::size_t start = text.size();
     // Nothing after the first NUL is read.
-    if (const void* nul = std::memchr(p, '\0', size)) {
-        size = static_cast<std::size_t>(static_cast<const char*>(nul) - p);
+    if (const void* nul = std::memchr(text.data() + start, '\0', size)) {
+        size = static_cast<std::size_t>(static_cast<const char*>(nul) - (text.data() + start));
         m_ended = true;
     }
-    // An LF right after a CR, also one in the last piece, ends no line of
-    // its own.
-    std::uint64_t crBefore = start > 0 && p[-1] == '\r';
-    for (std::size_t i = 0; i < size; i += 64) {
-        const std::size_t n = std::min<std::size_t>(64, size - i);
-        const LineEndBits bits = lineEndBits(p + i, n);
-        const std::uint64_t ends = bits.cr | bits.lf;
-        // Only the line running into these bytes can be too long: the ones
-        // that begin among them end among them too, or run on.
-        const std::size_t firstEnd = ends ? static_cast<std::size_t>(std::countr_zero(ends)) : n;
-        if (m_openLength + firstEnd > kMaxLineLength)
-            throw ELineTooLong(m_fileName, static_cast<int>(m_lineEnds + 1), kMaxLineLength);
-        m_openLength =
-            ends ? n - 1 - static_cast<std::size_t>(63 - std::countl_zero(ends)) : m_openLength + n;
-        m_lineEnds += static_cast<std::size_t>(std::popcount(bits.cr) +
-                                               std::popcount(bits.lf & ~(bits.cr << 1 | crBefore)));
-        crBefore = bits.cr >> 63;
+    text.grow(size);
+    const char* t = text.data();
+    const std::size_t end = start + size;
+    // The LF of a CR LF split between two pieces ends no line of its own.
+    if (std::exchange(m_crLast, false) && size > 0 && t[start] == '\n')
+        m_lineStart = start + 1;
+    for (std::size_t base = start; base < end; base += 64) {
+        const std::size_t n = std::min<std::size_t>(64, end - base);
+        for (std::uint64_t ends = lineEndBits(t + base, n); ends != 0; ends &= ends - 1) {
+            const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(ends));
+            if (at < m_lineStart)
+                continue; // the LF of a CR LF
+            endLine(at);
+            m_lineStart = at + 1;
+            if (t[at] == '\r') {
+                if (m_lineStart == end)
+                    m_crLast = true;
+                else if (t[m_lineStart] == '\n')
+                    ++m_lineStart;
+            }
+        }
+        // A line running on is refused as soon as it is too long.
+        if (base + n > m_lineStart && base + n - m_lineStart > kMaxLineLength)
+            throw ELineTooLong(m_fileName, static_cast<int>(m_lines.size() + 1), kMaxLineLength);
     }
-    m_text.grow(size);
     return !m_ended;
 }
 
 LineStore TeamTextSplitter::finish() {
     m_ended = true;
-    const char* text = m_text.data();
-    const std::size_t size = m_text.size();
-    const bool lastLineOpen = size > 0 && text[size - 1] != '\r' && text[size - 1] != '\n';
-    const std::size_t lineCount = m_lineEnds + (lastLineOpen ? 1 : 0);
-    if (lineCount > m_mostLines)
-        throw ETooManyLines(m_fileName, m_mostLines);
-
-    // Every line has been measured on the way in.
-    LineStore lines(std::move(m_text), lineCount);
-    std::size_t lineStart = 0;
-    for (std::size_t base = 0; base < size; base += 64) {
-        const LineEndBits bits = lineEndBits(text + base, std::min<std::size_t>(64, size - base));
-        for (std::uint64_t ends = bits.cr | bits.lf; ends != 0; ends &= ends - 1) {
-            const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(ends));
-            if (at < lineStart)
-                continue; // the LF of a CR LF
-            lines.addPlace(lineStart, at - lineStart);
-            lineStart = at + 1;
-            if (text[at] == '\r' && lineStart < size && text[lineStart] == '\n')
-                ++lineStart;
-        }
-    }
-    if (lineStart < size)
-        lines.addPlace(lineStart, size - lineStart);
-    return lines;
+    if (m_lineStart < m_lines.text().size())
+        endLine(m_lines.text().size());
+    return std::move(m_lines);
 }
 
 LineStore splitTeamText(std::string_view text, const std::string& fileName) {

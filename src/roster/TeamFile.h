@@ -33,7 +33,7 @@ LineStore splitTeamText(std::string_view text, const std::string& fileName);
 class TeamTextSplitter {
 public:
     // Lines are counted by int: a text with more than `mostLines` lines is
-    // refused when it is finished.
+    // refused.
     explicit TeamTextSplitter(const std::string& fileName, std::size_t mostLines = kMostLines);
     // False once the text has ended at a NUL: later pieces are not read.
     bool feed(const char* piece, std::size_t size);
@@ -44,11 +44,13 @@ public:
     LineStore finish();
 
 private:
+    void endLine(std::size_t end);
+
     std::string m_fileName;
     std::size_t m_mostLines;
-    TextBuffer m_text;
-    std::size_t m_lineEnds = 0;   // CR, LF and CR LF in the text so far
-    std::size_t m_openLength = 0; // of the line not ended yet
+    LineStore m_lines;
+    std::size_t m_lineStart = 0; // where the line not ended yet begins
+    bool m_crLast = false;       // the last piece ended with the CR of a line end
     bool m_ended = false;
 };
 

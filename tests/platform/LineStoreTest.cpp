@@ -16,7 +16,7 @@ namespace {
 LineStore storeOverText() {
     TextBuffer text;
     text.append("ab\r\n\ncdef\rg");
-    LineStore store(std::move(text), 4);
+    LineStore store(std::move(text));
     store.addPlace(0, 2);
     store.addPlace(4, 0);
     store.addPlace(5, 4);

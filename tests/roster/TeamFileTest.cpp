@@ -550,8 +550,8 @@ std::vector<std::string> linesByTheRules(const std::string& bytes) {
 
 // Long random texts of line ends, NULs and letters, fed in random pieces, so
 // that line ends fall on every place of the scan's steps and a CR LF is split
-// between pieces; the splitter also counts the lines exactly before it cuts
-// (it takes exactly that many and refuses one more).
+// between pieces; the splitter takes as many lines as it may hold and
+// refuses one more.
 TEST(TeamTextSplitter, RandomTextsInRandomPiecesFollowTheRules) {
     std::mt19937 random(1215);
     const auto pick = [&](std::size_t n) {
@@ -565,9 +565,7 @@ TEST(TeamTextSplitter, RandomTextsInRandomPiecesFollowTheRules) {
         }
         SCOPED_TRACE(testing::PrintToString(text));
         const std::vector<std::string> expected = linesByTheRules(text);
-        for (const std::size_t mostLines : {expected.size(), expected.size() - 1}) {
-            if (mostLines > expected.size())
-                continue; // no lines: there is no one line too many
+        const auto split = [&](std::size_t mostLines) {
             TeamTextSplitter splitter("team.dat", mostLines);
             for (std::size_t at = 0; at < text.size();) {
                 const std::size_t piece = std::min(text.size() - at, pick(150) + 1);
@@ -575,17 +573,17 @@ TEST(TeamTextSplitter, RandomTextsInRandomPiecesFollowTheRules) {
                     break;
                 at += piece;
             }
-            if (mostLines == expected.size()) {
-                ASSERT_EQ(splitter.finish(), expected);
-            } else {
-                try {
-                    splitter.finish();
-                    FAIL() << "more than " << mostLines << " lines were taken";
-                } catch (const ETooManyLines& e) {
-                    EXPECT_EQ(e.what(), "Cannot open file team.dat: more than " +
-                                            std::to_string(mostLines) + " lines");
-                }
-            }
+            return splitter.finish();
+        };
+        ASSERT_EQ(split(expected.size()), expected);
+        if (expected.empty())
+            continue; // no lines: there is no one line too many
+        try {
+            split(expected.size() - 1);
+            FAIL() << "one line too many was taken";
+        } catch (const ETooManyLines& e) {
+            EXPECT_EQ(e.what(), "Cannot open file team.dat: more than " +
+                                    std::to_string(expected.size() - 1) + " lines");
         }
     }
 }
