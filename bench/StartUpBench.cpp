@@ -112,6 +112,25 @@ Start startOnce(MapWatcher& watcher, const std::vector<std::string>& command) {
             static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
+// The floor of what a large start adds to a blank one: the file read into a
+// fresh buffer of its size, as the editor reads it (a megabyte a call).
+double readOnce(const std::string& path) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        throw std::runtime_error("cannot open " + path);
+    const std::size_t size = static_cast<std::size_t>(st.st_size) + 1;
+    const std::unique_ptr<char[]> buffer(new char[size]);
+    std::size_t total = 0;
+    for (ssize_t n;
+         (n = ::read(fd, buffer.get() + total, std::min<std::size_t>(1 << 20, size - total))) > 0;)
+        total += static_cast<std::size_t>(n);
+    ::close(fd);
+    benchmark::DoNotOptimize(buffer.get());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
@@ -187,6 +206,7 @@ int main(int argc, char** argv) {
         // page cache.
         for (Series& s : series)
             startOnce(watcher, s.command);
+        std::vector<double> reads;
         for (int round = 0; round < rounds; ++round) {
             for (std::size_t k = 0; k < series.size(); ++k) {
                 Series& s = series[(k + static_cast<std::size_t>(round)) % series.size()];
@@ -194,12 +214,18 @@ int main(int argc, char** argv) {
                 s.seconds.push_back(start.seconds);
                 s.peaks.push_back(start.peakMiB);
             }
+            reads.push_back(readOnce(files.largeFile()));
         }
         std::printf("%d rounds, each program once a round, in turn first\n", rounds);
         for (const Series& s : series)
             print(s);
         printRatio("blank / bare", series[1], series[0]);
         printRatio("large / blank", series[2], series[1]);
+        std::printf("read   time median %8.1f ms (min %.1f, max %.1f): a plain read of the file\n",
+                    median(reads) * 1000, *std::min_element(reads.begin(), reads.end()) * 1000,
+                    *std::max_element(reads.begin(), reads.end()) * 1000);
+        std::printf("large - blank = %.2f x read\n",
+                    (median(series[2].seconds) - median(series[1].seconds)) / median(reads));
         const double file = fileMiB(files.largeFile());
         const double baseline = median(series[1].peaks);
         std::printf("large peak %.1f MiB = %.3f x file (%.1f MiB) + blank peak (%.1f MiB)\n",
