@@ -110,13 +110,6 @@ char* LineStore::bytesOf(std::uint64_t entry) {
     return m_text.data() + (entry & kOffsetMask);
 }
 
-std::string_view LineStore::operator[](std::size_t index) const {
-    const std::uint64_t entry = m_entries[index];
-    if (entry & kOwnFlag)
-        return m_own[entry & ~kOwnFlag];
-    return {m_text.data() + (entry & kOffsetMask), static_cast<std::size_t>(entry >> kLengthShift)};
-}
-
 std::vector<std::string> LineStore::lines() const {
     std::vector<std::string> lines;
     lines.reserve(size());

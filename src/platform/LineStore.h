@@ -97,7 +97,13 @@ public:
 
     std::size_t size() const { return m_entries.size(); }
     // Valid until the store next changes.
-    std::string_view operator[](std::size_t index) const;
+    std::string_view operator[](std::size_t index) const {
+        const std::uint64_t entry = m_entries[index];
+        if (entry & kOwnFlag)
+            return m_own[entry & ~kOwnFlag];
+        return {m_text.data() + (entry & kOffsetMask),
+                static_cast<std::size_t>(entry >> kLengthShift)};
+    }
     std::vector<std::string> lines() const;
 
     TextBuffer& text() { return m_text; }

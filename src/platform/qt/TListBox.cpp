@@ -256,6 +256,16 @@ void TListBox::rowsInserted(const QModelIndex& parent, int first, int last) {
     linesMoved();
 }
 
+// Only the rows shown are repainted: the base class would ask for the
+// rectangle of every row of the range, a million of them after Reorder Slots.
+void TListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                           const QList<int>& roles) {
+    const int first = std::max(topLeft.row(), topRow());
+    const int last = std::min(bottomRight.row(), topRow() + rowsShown());
+    if (first <= last)
+        QAbstractItemView::dataChanged(m_model.index(first), m_model.index(last), roles);
+}
+
 // Only the rows in the damaged part of the viewport are asked for and drawn,
 // each by the item delegate, as a list view draws its items.
 void TListBox::paintEvent(QPaintEvent* event) {
