@@ -113,22 +113,31 @@ Start startOnce(MapWatcher& watcher, const std::vector<std::string>& command) {
 }
 
 // The floor of what a large start adds to a blank one: the file read into a
-// fresh buffer of its size, as the editor reads it (a megabyte a call).
+// fresh buffer of its size, as the editor reads it. Done in a child of its
+// own, so that this process stays small: a started program's peak memory
+// begins at that of the process that starts it.
 double readOnce(const std::string& path) {
-    const auto t0 = std::chrono::steady_clock::now();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0)
-        throw std::runtime_error("cannot open " + path);
-    const std::size_t size = static_cast<std::size_t>(st.st_size) + 1;
-    const std::unique_ptr<char[]> buffer(new char[size]);
-    std::size_t total = 0;
-    for (ssize_t n;
-         (n = ::read(fd, buffer.get() + total, std::min<std::size_t>(1 << 20, size - total))) > 0;)
-        total += static_cast<std::size_t>(n);
-    ::close(fd);
-    benchmark::DoNotOptimize(buffer.get());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    int channel[2];
+    if (::pipe(channel) != 0)
+        throw std::runtime_error("no pipe");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const auto t0 = std::chrono::steady_clock::now();
+        plainRead(path);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const bool written = ::write(channel[1], &seconds, sizeof seconds) == sizeof seconds;
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(channel[1]);
+    double seconds = -1;
+    const bool read = pid > 0 && ::read(channel[0], &seconds, sizeof seconds) == sizeof seconds;
+    ::close(channel[0]);
+    if (pid > 0)
+        ::waitpid(pid, nullptr, 0);
+    if (!read)
+        throw std::runtime_error("the read floor failed");
+    return seconds;
 }
 
 double median(std::vector<double> values) {

@@ -50,7 +50,7 @@ private:
     int m_fd;
 };
 
-// Where the CRs and LFs stand among up to 64 bytes: bit i for byte i.
+// Where the CRs, LFs and NULs stand among up to 64 bytes: bit i for byte i.
 // Sixteen bytes a step where the processor allows, so that the text is cut
 // at about the speed it is read.
 std::uint64_t lineEndBits(const char* p, std::size_t n) {
@@ -59,14 +59,17 @@ std::uint64_t lineEndBits(const char* p, std::size_t n) {
 #if defined(__SSE2__)
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i nul = _mm_setzero_si128();
     for (; i + 16 <= n; i += 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf));
+        const __m128i hits =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)),
+                         _mm_cmpeq_epi8(chunk, nul));
         bits |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(hits))} << i;
     }
 #endif
     for (; i < n; ++i)
-        bits |= std::uint64_t{p[i] == '\r' || p[i] == '\n'} << i;
+        bits |= std::uint64_t{p[i] == '\r' || p[i] == '\n' || p[i] == '\0'} << i;
     return bits;
 }
 
@@ -272,21 +275,23 @@ bool TeamTextSplitter::commit(std::size_t size) {
         return !m_ended;
     TextBuffer& text = m_lines.text();
     const std::size_t start = text.size();
-    // Nothing after the first NUL is read.
-    if (const void* nul = std::memchr(text.data() + start, '\0', size)) {
-        size = static_cast<std::size_t>(static_cast<const char*>(nul) - (text.data() + start));
-        m_ended = true;
-    }
     text.grow(size);
     const char* t = text.data();
-    const std::size_t end = start + size;
+    std::size_t end = start + size;
     // The LF of a CR LF split between two pieces ends no line of its own.
-    if (std::exchange(m_crLast, false) && size > 0 && t[start] == '\n')
+    if (std::exchange(m_crLast, false) && t[start] == '\n')
         m_lineStart = start + 1;
-    for (std::size_t base = start; base < end; base += 64) {
+    for (std::size_t base = start; base < end && !m_ended; base += 64) {
         const std::size_t n = std::min<std::size_t>(64, end - base);
         for (std::uint64_t ends = lineEndBits(t + base, n); ends != 0; ends &= ends - 1) {
             const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(ends));
+            if (t[at] == '\0') {
+                // Nothing after the first NUL is read.
+                end = at;
+                text.cut(at);
+                m_ended = true;
+                break;
+            }
             if (at < m_lineStart)
                 continue; // the LF of a CR LF
             endLine(at);
@@ -299,7 +304,8 @@ bool TeamTextSplitter::commit(std::size_t size) {
             }
         }
         // A line running on is refused as soon as it is too long.
-        if (base + n > m_lineStart && base + n - m_lineStart > kMaxLineLength)
+        const std::size_t reached = std::min(base + n, end);
+        if (reached > m_lineStart && reached - m_lineStart > kMaxLineLength)
             throw ELineTooLong(m_fileName, static_cast<int>(m_lines.size() + 1), kMaxLineLength);
     }
     return !m_ended;
