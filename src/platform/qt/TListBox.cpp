@@ -106,8 +106,11 @@ int TListBox::topRow() const {
     return verticalScrollBar()->value();
 }
 
+// Taken from the list's own size, which is right as soon as it is set: the
+// viewport follows only when the list is first shown, and a line selected
+// before that (the start-up's line 1) must not scroll by its stale height.
 int TListBox::rowsShown() const {
-    return std::max(1, viewport()->height() / kRowHeight);
+    return std::max(1, contentsRect().height() / kRowHeight);
 }
 
 int TListBox::rowAt(int y) const {
@@ -272,6 +275,8 @@ void TListBox::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     QStyleOptionViewItem base;
     initViewItemOption(&base);
+    // The selected line is highlighted across the whole row.
+    base.showDecorationSelected = true;
     const QModelIndex current = currentIndex();
     const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
     const int first = std::max(0, rowAt(event->rect().top()));

@@ -103,6 +103,20 @@ TEST_F(ListBox, BytesShowAsWindows1252InAFixedWidthFontOnRowsOf14Pixels) {
         EXPECT_EQ(list.visualRect(list.model()->index(row, 0)).height(), TListBox::kRowHeight);
 }
 
+// A line selected before the list is first shown scrolls it only when the
+// line would be out of sight at the list's own size.
+TEST(ListBoxBeforeShown, SelectingScrollsByTheListsOwnSize) {
+    TListBox list;
+    list.setGeometry(0, 0, 300, 20 * TListBox::kRowHeight + 4);
+    std::vector<std::string> lines(100, "line");
+    list.items().assign(lines);
+    list.setItemIndex(19);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    EXPECT_EQ(list.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(list.indexAt(QPoint(5, 2)).row(), 0);
+}
+
 // A list far longer than the view: the keys move the selection through all
 // of it and keep it in sight, and a click on a scrolled list picks the line
 // under the cursor.
