@@ -214,10 +214,12 @@ void clear(benchmark::State& state) {
 }
 
 // Reorder Slots changes nothing unless every line can take its number: the
-// bare loop checks every line, then numbers the player lines.
+// bare loop checks every line (only a line shorter than two characters can
+// fail), then numbers the player lines. bytes_one_pass numbers without the
+// check, as no all-or-nothing command can.
 void renumberBytes(PlainLines& plain) {
     for (const PlainLines::Line& line : plain.lines)
-        if (line.size == 0 || (line.data[0] != '*' && line.size < 2))
+        if (line.size < 2 && (line.size == 0 || line.data[0] != '*'))
             throw std::runtime_error("a line cannot take its number");
     int number = 1;
     for (const PlainLines::Line& line : plain.lines) {

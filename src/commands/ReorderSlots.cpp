@@ -9,10 +9,12 @@ namespace zub {
 
 void reorderSlots(LineList& roster) {
     // Character 1 of every line is read, character 2 of a player line is
-    // written: both must be there before anything is written.
+    // written: both must be there before anything is written. Only a line
+    // shorter than two characters can fail, so the others' characters are
+    // not read here: on a long roster this pass costs the line lengths only.
     for (int i = 0; i < roster.count(); ++i) {
         const std::string_view line = roster.get(i);
-        if (charAt(line, 1) != '*')
+        if (line.size() < 2 && charAt(line, 1) != '*')
             charAt(line, 2);
     }
     renumberSlots(roster);
