@@ -12,12 +12,12 @@
 // x_bytes and x_blank are the ratios. Saving is in zub_bench (WriteTeamFile).
 #include "BenchSupport.h"
 
-#include "AddPlayer.h"
 #include "ApplyPlayerLine.h"
 #include "BlankRoster.h"
 #include "ClearLine.h"
 #include "DefenseToggle.h"
 #include "EntryLayout.h"
+#include "OffscreenWidgets.h"
 #include "PlayerFields.h"
 #include "PlayerSwitch.h"
 #include "ReadPlayerLine.h"
@@ -213,6 +213,18 @@ void clear(benchmark::State& state) {
     timing.report(state);
 }
 
+// Writes every player line's number, as Reorder Slots does.
+void numberPlayerLines(PlainLines& plain) {
+    int number = 1;
+    for (const PlainLines::Line& line : plain.lines) {
+        if (line.size == 0 || line.data[0] == '*')
+            continue;
+        const std::string digits = twoDigitSlot(number++);
+        line.data[0] = digits[0];
+        line.data[1] = digits[1];
+    }
+}
+
 // Reorder Slots changes nothing unless every line can take its number: the
 // bare loop checks every line (only a line shorter than two characters can
 // fail), then numbers the player lines. bytes_one_pass numbers without the
@@ -221,14 +233,7 @@ void renumberBytes(PlainLines& plain) {
     for (const PlainLines::Line& line : plain.lines)
         if (line.size < 2 && (line.size == 0 || line.data[0] != '*'))
             throw std::runtime_error("a line cannot take its number");
-    int number = 1;
-    for (const PlainLines::Line& line : plain.lines) {
-        if (line.data[0] == '*')
-            continue;
-        const std::string digits = twoDigitSlot(number++);
-        line.data[0] = digits[0];
-        line.data[1] = digits[1];
-    }
+    numberPlayerLines(plain);
 }
 
 void reorder(benchmark::State& state) {
@@ -236,17 +241,7 @@ void reorder(benchmark::State& state) {
     SideBySide timing({"bytes", "bytes_one_pass"});
     for (auto _ : state) {
         timing.iteration(state,
-                         {[&] { renumberBytes(r.plain); },
-                          [&] {
-                              int number = 1;
-                              for (const PlainLines::Line& line : r.plain.lines) {
-                                  if (line.size == 0 || line.data[0] == '*')
-                                      continue;
-                                  const std::string digits = twoDigitSlot(number++);
-                                  line.data[0] = digits[0];
-                                  line.data[1] = digits[1];
-                              }
-                          }},
+                         {[&] { renumberBytes(r.plain); }, [&] { numberPlayerLines(r.plain); }},
                          [&] { reorderSlots(r.large.lines()); });
     }
     timing.report(state);
@@ -280,14 +275,7 @@ void switchBytes(PlainLines& plain, int first, int second) {
     if (!found[0] || !found[1])
         throw std::runtime_error("a slot was not found");
     std::swap(plain.lines[firstIndex], plain.lines[secondIndex]);
-    int number = 1;
-    for (const PlainLines::Line& line : plain.lines) {
-        if (line.data[0] == '*')
-            continue;
-        const std::string digits = twoDigitSlot(number++);
-        line.data[0] = digits[0];
-        line.data[1] = digits[1];
-    }
+    numberPlayerLines(plain);
 }
 
 void playerSwitchBench(benchmark::State& state) {
@@ -330,8 +318,9 @@ void toggle(benchmark::State& state) {
     timing.report(state);
 }
 
-// Remove of the last line and Add Player's append, at a million lines and
-// at 37: the same work whatever the roster's size.
+// Remove of the last line and the append that Add Player makes, at a
+// million lines and at 37: the same work whatever the roster's size. (Add
+// Player itself refuses any roster of 37 lines or more before it appends.)
 void removeAndAdd(benchmark::State& state) {
     Rosters& r = *rosters;
     SideBySide timing({"blank"});
@@ -341,27 +330,11 @@ void removeAndAdd(benchmark::State& state) {
         removeSlot(lines, last);
         lines.add(std::move(line));
     };
-    for (auto _ : state)
+    for (auto _ : state) {
         timing.iteration(state, {[&] { cycle(r.blank.lines()); }}, [&] { cycle(r.large.lines()); });
-    timing.report(state);
-}
-
-void addPlayerBench(benchmark::State& state) {
-    Rosters& r = *rosters;
-    SideBySide timing({"blank"});
-    const auto addAndRemove = [](LineList& lines) {
-        lines.del(lines.count() - 1);
-        const AddPlayerResult result = addPlayer(lines);
-        if (result.rosterFull)
-            throw std::runtime_error("roster full");
-    };
-    // Add Player refuses a roster of 37 lines or more: at a million lines it
-    // is the refusal that is timed.
-    for (auto _ : state)
-        timing.iteration(state, {[&] { addAndRemove(r.blank.lines()); }}, [&] {
-            if (!addPlayer(r.large.lines()).rosterFull)
-                throw std::runtime_error("a million lines took another");
-        });
+        // The lists catch up, as they do between a user's clicks.
+        QCoreApplication::processEvents();
+    }
     timing.report(state);
 }
 
@@ -369,34 +342,26 @@ void addPlayerBench(benchmark::State& state) {
 } // namespace zub::bench
 
 int main(int argc, char** argv) {
-    // No display is needed: the list paints into an offscreen surface.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     using namespace zub::bench;
-    files = std::make_unique<BenchFiles>();
-    rosters = std::make_unique<Rosters>();
-    const std::pair<const char*, void (*)(benchmark::State&)> cases[] = {
-        {"Select/1M_lines", select},
-        {"SelectInList/1M_lines", selectInList},
-        {"Apply/1M_lines", apply},
-        {"ClearLine/1M_lines", clear},
-        {"ReorderSlots/1M_lines", reorder},
-        {"PlayerSwitch/1M_lines", playerSwitchBench},
-        {"DefenseToggle/1M_lines", toggle},
-        {"RemoveLastAndAdd/1M_lines", removeAndAdd},
-        {"AddPlayer/1M_lines", addPlayerBench},
-    };
-    for (const auto& [name, function] : cases)
-        benchmark::RegisterBenchmark(name, function)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    rosters.reset();
-    files.reset();
-    return 0;
+    return runWithOffscreenWidgets(argc, argv, [] {
+        files = std::make_unique<BenchFiles>();
+        rosters = std::make_unique<Rosters>();
+        const std::pair<const char*, void (*)(benchmark::State&)> cases[] = {
+            {"Select/1M_lines", select},
+            {"SelectInList/1M_lines", selectInList},
+            {"Apply/1M_lines", apply},
+            {"ClearLine/1M_lines", clear},
+            {"ReorderSlots/1M_lines", reorder},
+            {"PlayerSwitch/1M_lines", playerSwitchBench},
+            {"DefenseToggle/1M_lines", toggle},
+            {"RemoveLastAndAdd/1M_lines", removeAndAdd},
+        };
+        for (const auto& [name, function] : cases)
+            benchmark::RegisterBenchmark(name, function)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+        benchmark::RunSpecifiedBenchmarks();
+        rosters.reset();
+        files.reset();
+    });
 }

@@ -6,6 +6,7 @@
 #include "BenchSupport.h"
 
 #include "LineList.h"
+#include "OffscreenWidgets.h"
 #include "TListBox.h"
 #include "TeamFile.h"
 
@@ -45,24 +46,18 @@ void loadIntoListBox(benchmark::State& state, bool large) {
 } // namespace zub::bench
 
 int main(int argc, char** argv) {
-    // No display is needed: the view paints into an offscreen surface.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    zub::bench::files = std::make_unique<zub::bench::BenchFiles>();
-    benchmark::RegisterBenchmark("ListBoxLoad/blank", zub::bench::loadIntoListBox, false)
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("ListBoxLoad/1M_lines", zub::bench::loadIntoListBox, true)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->MinWarmUpTime(1.0)
-        ->MinTime(3.0);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    zub::bench::files.reset();
-    return 0;
+    using namespace zub::bench;
+    return runWithOffscreenWidgets(argc, argv, [] {
+        files = std::make_unique<BenchFiles>();
+        benchmark::RegisterBenchmark("ListBoxLoad/blank", loadIntoListBox, false)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("ListBoxLoad/1M_lines", loadIntoListBox, true)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->MinWarmUpTime(1.0)
+            ->MinTime(3.0);
+        benchmark::RunSpecifiedBenchmarks();
+        files.reset();
+    });
 }

@@ -10,77 +10,6 @@
 
 namespace zub {
 
-TextBuffer::TextBuffer(TextBuffer&& other) noexcept
-    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
-      m_capacity(std::exchange(other.m_capacity, 0)) {}
-
-TextBuffer& TextBuffer::operator=(TextBuffer&& other) noexcept {
-    if (this != &other) {
-        std::free(m_data);
-        m_data = std::exchange(other.m_data, nullptr);
-        m_size = std::exchange(other.m_size, 0);
-        m_capacity = std::exchange(other.m_capacity, 0);
-    }
-    return *this;
-}
-
-TextBuffer::~TextBuffer() {
-    std::free(m_data);
-}
-
-char* TextBuffer::room(std::size_t extra) {
-    if (extra > m_capacity - m_size) {
-        // realloc, not new: a large block grows by remapping its pages, so
-        // the text is never held twice while it grows.
-        const std::size_t capacity = std::max(m_size + extra, m_capacity * 2);
-        char* data = static_cast<char*>(std::realloc(m_data, capacity));
-        if (data == nullptr)
-            throw std::bad_alloc();
-        m_data = data;
-        m_capacity = capacity;
-    }
-    return m_data + m_size;
-}
-
-void TextBuffer::append(std::string_view bytes) {
-    if (!bytes.empty())
-        std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
-    grow(bytes.size());
-}
-
-EntryArray::EntryArray(EntryArray&& other) noexcept
-    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
-      m_capacity(std::exchange(other.m_capacity, 0)) {}
-
-EntryArray& EntryArray::operator=(EntryArray&& other) noexcept {
-    if (this != &other) {
-        std::free(m_data);
-        m_data = std::exchange(other.m_data, nullptr);
-        m_size = std::exchange(other.m_size, 0);
-        m_capacity = std::exchange(other.m_capacity, 0);
-    }
-    return *this;
-}
-
-EntryArray::~EntryArray() {
-    std::free(m_data);
-}
-
-void EntryArray::reserve(std::size_t capacity) {
-    if (capacity <= m_capacity)
-        return;
-    void* data = std::realloc(m_data, capacity * sizeof(std::uint64_t));
-    if (data == nullptr)
-        throw std::bad_alloc();
-    m_data = static_cast<std::uint64_t*>(data);
-    m_capacity = capacity;
-}
-
-void EntryArray::erase(std::size_t index) {
-    std::memmove(m_data + index, m_data + index + 1, (m_size - index - 1) * sizeof(std::uint64_t));
-    --m_size;
-}
-
 LineStore::LineStore(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines)
         push_back(line);
@@ -91,7 +20,7 @@ LineStore::LineStore(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         total += line.size();
     m_text.room(total);
-    m_entries.reserve(lines.size());
+    m_entries.room(lines.size());
     for (const std::string& line : lines) {
         if (line.size() > kMaxPlaceLength) {
             m_entries.push_back(ownLine(line));

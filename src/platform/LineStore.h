@@ -7,74 +7,89 @@
 // and still fits its place is written there; only a line that grows, or a new
 // one, is held on its own.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <initializer_list>
-#include <memory>
+#include <new>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace zub {
 
-// A byte buffer that grows without filling its new room: the text is read
-// straight into it, so no byte is written twice.
-class TextBuffer {
+// An array of plain values that grows with realloc and leaves its new room
+// unfilled. The text is read straight into one, so no byte is written twice;
+// and a large block grows by remapping its pages (glibc) rather than by
+// copying into a new one, so neither the text of a file read from a pipe nor
+// the entries of a hundred million empty lines are ever held twice.
+template <typename T> class GrowingArray {
 public:
-    TextBuffer() = default;
-    TextBuffer(TextBuffer&& other) noexcept;
-    TextBuffer& operator=(TextBuffer&& other) noexcept;
-    TextBuffer(const TextBuffer&) = delete;
-    TextBuffer& operator=(const TextBuffer&) = delete;
-    ~TextBuffer();
+    GrowingArray() = default;
+    GrowingArray(GrowingArray&& other) noexcept
+        : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
+          m_capacity(std::exchange(other.m_capacity, 0)) {}
+    GrowingArray& operator=(GrowingArray&& other) noexcept {
+        GrowingArray moved(std::move(other));
+        std::swap(m_data, moved.m_data);
+        std::swap(m_size, moved.m_size);
+        std::swap(m_capacity, moved.m_capacity);
+        return *this;
+    }
+    GrowingArray(const GrowingArray&) = delete;
+    GrowingArray& operator=(const GrowingArray&) = delete;
+    ~GrowingArray() { std::free(m_data); }
 
-    char* data() { return m_data; }
-    const char* data() const { return m_data; }
+    T* data() { return m_data; }
+    const T* data() const { return m_data; }
     std::size_t size() const { return m_size; }
+    T& operator[](std::size_t index) { return m_data[index]; }
+    const T& operator[](std::size_t index) const { return m_data[index]; }
 
-    // Room for `extra` more bytes after the text, left as it is; the text
-    // keeps its bytes, but may move.
-    char* room(std::size_t extra);
-    // Takes `count` bytes of the room into the text.
+    // Room for `extra` more values after the last, left as it is; the
+    // values keep theirs, but may move.
+    T* room(std::size_t extra) {
+        if (extra > m_capacity - m_size) {
+            const std::size_t capacity = std::max(m_size + extra, m_capacity * 2);
+            void* data = std::realloc(m_data, capacity * sizeof(T));
+            if (data == nullptr)
+                throw std::bad_alloc();
+            m_data = static_cast<T*>(data);
+            m_capacity = capacity;
+        }
+        return m_data + m_size;
+    }
+    // Takes `count` values of the room into the array.
     void grow(std::size_t count) { m_size += count; }
     void cut(std::size_t size) { m_size = size; }
-    void append(std::string_view bytes);
-
-private:
-    char* m_data = nullptr;
-    std::size_t m_size = 0;
-    std::size_t m_capacity = 0;
-};
-
-// The entries of the lines, a machine word each. Grown with realloc rather
-// than by copying into a new block: a large block grows by remapping its
-// pages (glibc), so a file of a hundred million empty lines never holds its
-// entries twice while they are being made.
-class EntryArray {
-public:
-    EntryArray() = default;
-    EntryArray(EntryArray&& other) noexcept;
-    EntryArray& operator=(EntryArray&& other) noexcept;
-    EntryArray(const EntryArray&) = delete;
-    EntryArray& operator=(const EntryArray&) = delete;
-    ~EntryArray();
-
-    std::size_t size() const { return m_size; }
-    std::uint64_t& operator[](std::size_t index) { return m_data[index]; }
-    std::uint64_t operator[](std::size_t index) const { return m_data[index]; }
-    void push_back(std::uint64_t entry) {
-        if (m_size == m_capacity)
-            reserve(m_capacity < 1024 ? 1024 : m_capacity * 2);
-        m_data[m_size++] = entry;
+    void push_back(T value) {
+        *room(1) = value;
+        ++m_size;
     }
-    void erase(std::size_t index);
-    void reserve(std::size_t capacity);
+    void append(std::span<const T> values) {
+        if (!values.empty())
+            std::memcpy(room(values.size()), values.data(), values.size() * sizeof(T));
+        m_size += values.size();
+    }
+    void erase(std::size_t index) {
+        std::memmove(m_data + index, m_data + index + 1, (m_size - index - 1) * sizeof(T));
+        --m_size;
+    }
 
 private:
-    std::uint64_t* m_data = nullptr;
+    static_assert(std::is_trivially_copyable_v<T>);
+
+    T* m_data = nullptr;
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;
 };
+
+using TextBuffer = GrowingArray<char>;
 
 class LineStore {
 public:
@@ -135,7 +150,7 @@ private:
     void dropOwnLine(std::uint64_t entry);
 
     TextBuffer m_text;
-    EntryArray m_entries;
+    GrowingArray<std::uint64_t> m_entries;
     std::vector<std::string> m_own;
     std::vector<std::size_t> m_freeOwn; // slots of m_own no line uses
 };

@@ -15,7 +15,7 @@ namespace {
 // A store over one text, as a file read leaves it: "ab", "", "cdef", "g".
 LineStore storeOverText() {
     TextBuffer text;
-    text.append("ab\r\n\ncdef\rg");
+    text.append(std::string_view("ab\r\n\ncdef\rg"));
     LineStore store(std::move(text));
     store.addPlace(0, 2);
     store.addPlace(4, 0);
