@@ -107,34 +107,40 @@ int someLine(int n) {
            static_cast<int>(static_cast<long long>(n) * 7919 % (BenchFiles::kLargeLineCount - 2));
 }
 
-// Selecting a line reads its columns into the entry fields.
-void select(benchmark::State& state) {
+// A command on one line: on a line of the large roster (another each time),
+// beside the bare byte work on the same line and the command on a player
+// line of the blank roster. `command(lines, index)`, `bytes(line)`.
+template <typename Command, typename Bytes>
+void oneLine(benchmark::State& state, Command command, Bytes bytes) {
     Rosters& r = *rosters;
     SideBySide timing({"bytes", "blank"});
-    bool enabled = false;
     int n = 0;
     for (auto _ : state) {
         const int at = someLine(++n);
-        timing.iteration(
-            state,
-            {[&] {
-                 const PlainLines::Line line = r.plain.lines[static_cast<std::size_t>(at)];
-                 for (const EntryFieldSpec& row : kEntryLayout)
-                     if (row.batter.exists())
-                         r.fields.fields[row.number].setFieldText(std::string(
-                             line.data + row.batter.first - 1,
-                             static_cast<std::size_t>(row.batter.last - row.batter.first + 1)));
-             },
-             [&] {
-                 readPlayerLine(r.blank.lines(), 1 + n % 9, PlayerType::BatterStarting,
-                                r.fields.fields, enabled);
-             }},
-            [&] {
-                readPlayerLine(r.large.lines(), at, PlayerType::BatterStarting, r.fields.fields,
-                               enabled);
-            });
+        timing.iteration(state,
+                         {[&] { bytes(r.plain.lines[static_cast<std::size_t>(at)]); },
+                          [&] { command(r.blank.lines(), 1 + n % 9); }},
+                         [&] { command(r.large.lines(), at); });
     }
     timing.report(state);
+}
+
+// Selecting a line reads its columns into the entry fields.
+void select(benchmark::State& state) {
+    EntryFields& fields = rosters->fields.fields;
+    bool enabled = false;
+    oneLine(
+        state,
+        [&](LineList& lines, int at) {
+            readPlayerLine(lines, at, PlayerType::BatterStarting, fields, enabled);
+        },
+        [&](PlainLines::Line line) {
+            for (const EntryFieldSpec& row : kEntryLayout)
+                if (row.batter.exists())
+                    fields[row.number].setFieldText(std::string(
+                        line.data + row.batter.first - 1,
+                        static_cast<std::size_t>(row.batter.last - row.batter.first + 1)));
+        });
 }
 
 // The same with the list's own part: the line selected and scrolled into
@@ -158,59 +164,39 @@ void selectInList(benchmark::State& state) {
     timing.report(state);
 }
 
-// What Apply writes: every batter column from its field, in a copy of the
-// line put back whole.
-void applyBytes(PlainLines::Line line, const EntryFields& fields) {
-    std::string copy(line.data, line.size);
-    for (const EntryFieldSpec& row : kEntryLayout) {
-        if (!row.batter.exists())
-            continue;
-        const std::string text = fields[row.number].fieldText();
-        copy.replace(static_cast<std::size_t>(row.batter.first - 1), text.size(), text);
-    }
-    std::memcpy(line.data, copy.data(), line.size);
-}
-
+// Apply writes every batter column from its field, in a copy of the line
+// put back whole.
 void apply(benchmark::State& state) {
-    Rosters& r = *rosters;
-    SideBySide timing({"bytes", "blank"});
-    int n = 0;
-    for (auto _ : state) {
-        const int at = someLine(++n);
-        timing.iteration(
-            state,
-            {[&] { applyBytes(r.plain.lines[static_cast<std::size_t>(at)], r.fields.fields); },
-             [&] {
-                 applyPlayerLine(r.blank.lines(), 1 + n % 9, PlayerType::BatterStarting,
-                                 r.fields.fields);
-             }},
-            [&] {
-                applyPlayerLine(r.large.lines(), at, PlayerType::BatterStarting, r.fields.fields);
-            });
-    }
-    timing.report(state);
+    const EntryFields& fields = rosters->fields.fields;
+    oneLine(
+        state,
+        [&](LineList& lines, int at) {
+            applyPlayerLine(lines, at, PlayerType::BatterStarting, fields);
+        },
+        [&](PlainLines::Line line) {
+            std::string copy(line.data, line.size);
+            for (const EntryFieldSpec& row : kEntryLayout) {
+                if (!row.batter.exists())
+                    continue;
+                const std::string text = fields[row.number].fieldText();
+                copy.replace(static_cast<std::size_t>(row.batter.first - 1), text.size(), text);
+            }
+            std::memcpy(line.data, copy.data(), line.size);
+        });
 }
 
+// Clear Line blanks the line after its slot number and empties the fields.
 void clear(benchmark::State& state) {
-    Rosters& r = *rosters;
-    Fields fields;
-    SideBySide timing({"bytes", "blank"});
-    int n = 0;
-    for (auto _ : state) {
-        const int at = someLine(++n);
-        timing.iteration(
-            state,
-            {[&] {
-                 const PlainLines::Line line = r.plain.lines[static_cast<std::size_t>(at)];
-                 std::memset(line.data + 2, ' ', line.size - 2);
-                 clearPlayerFields(fields.fields);
-             },
-             [&] {
-                 clearLine(r.blank.lines(), 1 + n % 9, PlayerType::BatterStarting, fields.fields);
-             }},
-            [&] { clearLine(r.large.lines(), at, PlayerType::BatterStarting, fields.fields); });
-    }
-    timing.report(state);
+    Fields emptied;
+    oneLine(
+        state,
+        [&](LineList& lines, int at) {
+            clearLine(lines, at, PlayerType::BatterStarting, emptied.fields);
+        },
+        [&](PlainLines::Line line) {
+            std::memset(line.data + 2, ' ', line.size - 2);
+            clearPlayerFields(emptied.fields);
+        });
 }
 
 // Writes every player line's number, as Reorder Slots does.
@@ -343,18 +329,13 @@ void removeAndAdd(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     using namespace zub::bench;
-    return runWithOffscreenWidgets(argc, argv, [] {
-        files = std::make_unique<BenchFiles>();
+    return runWithOffscreenWidgets(argc, argv, files, [] {
         rosters = std::make_unique<Rosters>();
         const std::pair<const char*, void (*)(benchmark::State&)> cases[] = {
-            {"Select/1M_lines", select},
-            {"SelectInList/1M_lines", selectInList},
-            {"Apply/1M_lines", apply},
-            {"ClearLine/1M_lines", clear},
-            {"ReorderSlots/1M_lines", reorder},
-            {"PlayerSwitch/1M_lines", playerSwitchBench},
-            {"DefenseToggle/1M_lines", toggle},
-            {"RemoveLastAndAdd/1M_lines", removeAndAdd},
+            {"Select/1M_lines", select},        {"SelectInList/1M_lines", selectInList},
+            {"Apply/1M_lines", apply},          {"ClearLine/1M_lines", clear},
+            {"ReorderSlots/1M_lines", reorder}, {"PlayerSwitch/1M_lines", playerSwitchBench},
+            {"DefenseToggle/1M_lines", toggle}, {"RemoveLastAndAdd/1M_lines", removeAndAdd},
         };
         for (const auto& [name, function] : cases)
             benchmark::RegisterBenchmark(name, function)
@@ -362,6 +343,5 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMicrosecond);
         benchmark::RunSpecifiedBenchmarks();
         rosters.reset();
-        files.reset();
     });
 }

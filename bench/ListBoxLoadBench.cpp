@@ -47,8 +47,7 @@ void loadIntoListBox(benchmark::State& state, bool large) {
 
 int main(int argc, char** argv) {
     using namespace zub::bench;
-    return runWithOffscreenWidgets(argc, argv, [] {
-        files = std::make_unique<BenchFiles>();
+    return runWithOffscreenWidgets(argc, argv, files, [] {
         benchmark::RegisterBenchmark("ListBoxLoad/blank", loadIntoListBox, false)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
@@ -58,6 +57,5 @@ int main(int argc, char** argv) {
             ->MinWarmUpTime(1.0)
             ->MinTime(3.0);
         benchmark::RunSpecifiedBenchmarks();
-        files.reset();
     });
 }
