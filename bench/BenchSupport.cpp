@@ -5,6 +5,7 @@
 #include "BlankRoster.h"
 #include "LineList.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +84,24 @@ BenchFiles::BenchFiles() {
     ::close(fd);
 }
 
+const std::string& BenchFiles::lineEndsFile() {
+    if (m_lineEndsFile.empty()) {
+        const std::string path = m_folder + "/line-ends.dat";
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0)
+            throw std::runtime_error("cannot create " + path);
+        const std::string chunk(1 << 20, '\r');
+        for (std::size_t left = kLineEndCount; left > 0;) {
+            const std::size_t n = std::min(left, chunk.size());
+            writeOrThrow(fd, chunk.data(), n);
+            left -= n;
+        }
+        ::close(fd);
+        m_lineEndsFile = path;
+    }
+    return m_lineEndsFile;
+}
+
 BenchFiles::~BenchFiles() {
     std::error_code ignored;
     std::filesystem::remove_all(m_folder, ignored);
@@ -99,6 +118,22 @@ std::string fileBytes(const std::string& path) {
         bytes.append(buffer, static_cast<std::size_t>(n));
     ::close(fd);
     return bytes;
+}
+
+std::size_t plainRead(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        throw std::runtime_error("cannot open " + path);
+    const std::size_t size = static_cast<std::size_t>(st.st_size) + 1;
+    const auto data = std::make_unique_for_overwrite<char[]>(size);
+    std::size_t total = 0;
+    for (ssize_t n;
+         (n = ::read(fd, data.get() + total, std::min<std::size_t>(1 << 20, size - total))) > 0;)
+        total += static_cast<std::size_t>(n);
+    ::close(fd);
+    benchmark::DoNotOptimize(data.get());
+    return total;
 }
 
 std::vector<std::string> plainReadAndSplit(const std::string& path) {

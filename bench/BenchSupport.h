@@ -26,17 +26,26 @@ public:
     const std::string& folder() const { return m_folder; }
     const std::string& blankFile() const { return m_blankFile; }
     const std::string& largeFile() const { return m_largeFile; }
+    // 100,000,000 CRs: the most lines a file of its size can hold. Written
+    // when first asked for.
+    static constexpr int kLineEndCount = 100'000'000;
+    const std::string& lineEndsFile();
 
 private:
     std::string m_folder;
     std::string m_blankFile;
     std::string m_largeFile;
+    std::string m_lineEndsFile;
 };
 
 // The whole file in a string, by plain reads.
 std::string fileBytes(const std::string& path);
 
-// The read floor: the file read with one read, then split at LF with the CR
+// The file read into a fresh buffer of its size, a megabyte a call, as the
+// editor reads it: the floor of any load. Gives the number of bytes read.
+std::size_t plainRead(const std::string& path);
+
+// The read floor of the old line list: the file read with one read, then split at LF with the CR
 // before it dropped: the least any reader of these files has to do.
 std::vector<std::string> plainReadAndSplit(const std::string& path);
 

@@ -40,11 +40,10 @@ constexpr const char kLoadChildFlag[] = "--zub-load-child";
 // What a load child does: "none", "floor" or "team" on the file, then exits.
 int runLoadChild(const std::string& what, const std::string& path) {
     if (what == "floor") {
-        auto lines = plainReadAndSplit(path);
-        benchmark::DoNotOptimize(lines.data());
+        benchmark::DoNotOptimize(plainRead(path));
     } else if (what == "team") {
         auto lines = readTeamFile(path);
-        benchmark::DoNotOptimize(lines.data());
+        benchmark::DoNotOptimize(lines);
     }
     return 0;
 }
@@ -69,8 +68,10 @@ double childPeakMiB(const char* what, const std::string& path) {
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
 }
 
-void loadPeakMemory(benchmark::State& state) {
-    const std::string path = files->largeFile();
+// The floor is the file's text alone: what a load holds beyond it is the
+// price of its lines.
+void loadPeakMemory(benchmark::State& state, bool lineEnds) {
+    const std::string path = lineEnds ? files->lineEndsFile() : files->largeFile();
     for (auto _ : state) {
         state.counters["empty_child_MiB"] = childPeakMiB("none", path);
         state.counters["floor_peak_MiB"] = childPeakMiB("floor", path);
@@ -78,26 +79,40 @@ void loadPeakMemory(benchmark::State& state) {
     }
     struct stat st {};
     ::stat(path.c_str(), &st);
-    state.counters["file_MiB"] = static_cast<double>(st.st_size) / (1024.0 * 1024.0);
+    const double file = static_cast<double>(st.st_size) / (1024.0 * 1024.0);
+    state.counters["file_MiB"] = file;
+    const double load = state.counters["load_peak_MiB"] - state.counters["empty_child_MiB"];
+    state.counters["x_file"] = load / file;
+    state.counters["bytes_a_line"] =
+        load * 1024 * 1024 / (lineEnds ? BenchFiles::kLineEndCount : BenchFiles::kLargeLineCount);
 }
 
 void readTeam(benchmark::State& state, const Input& input) {
     const std::string path = inputPath(input);
-    // The floor is only a floor if it does the same work.
     if (readTeamFile(path) != plainReadAndSplit(path)) {
-        state.SkipWithError("the floor reads other lines");
+        state.SkipWithError("the lines read differ from a plain split");
         return;
     }
     SideBySide timing({"floor"});
     for (auto _ : state) {
-        timing.iteration(state, {[&] {
-                             auto lines = plainReadAndSplit(path);
-                             benchmark::DoNotOptimize(lines.data());
-                         }},
-                         [&] {
-                             auto lines = readTeamFile(path);
-                             benchmark::DoNotOptimize(lines.data());
-                         });
+        timing.iteration(state, {[&] { plainRead(path); }}, [&] {
+            auto lines = readTeamFile(path);
+            benchmark::DoNotOptimize(lines);
+        });
+    }
+    timing.report(state);
+}
+
+// The worst case for the lines: 100 MB of CRs, a hundred million lines.
+void readLineEnds(benchmark::State& state) {
+    const std::string path = files->lineEndsFile();
+    SideBySide timing({"floor"});
+    for (auto _ : state) {
+        timing.iteration(state, {[&] { plainRead(path); }}, [&] {
+            auto lines = readTeamFile(path);
+            if (lines.size() != BenchFiles::kLineEndCount)
+                state.SkipWithError("another number of lines");
+        });
     }
     timing.report(state);
 }
@@ -105,7 +120,7 @@ void readTeam(benchmark::State& state, const Input& input) {
 // The floors: a plain write of the same bytes into an emptied file, and the
 // same followed by fsync, which a safe write cannot do without.
 void writeTeam(benchmark::State& state, const Input& input) {
-    const std::vector<std::string> lines = readTeamFile(inputPath(input));
+    const LineStore lines = readTeamFile(inputPath(input));
     const std::string bytes = fileBytes(inputPath(input));
     const std::string out = files->folder() + "/team-" + input.name + ".dat";
     const std::string floorOut = files->folder() + "/floor-" + input.name + ".dat";
@@ -136,14 +151,21 @@ void configure(benchmark::internal::Benchmark* b, const Input& input) {
 }
 
 void registerAll() {
-    benchmark::RegisterBenchmark("LoadPeakMemory/1M_lines", loadPeakMemory)
-        ->Iterations(1)
-        ->UseRealTime()
-        ->Unit(benchmark::kMillisecond);
+    for (const bool lineEnds : {false, true})
+        benchmark::RegisterBenchmark(lineEnds ? "LoadPeakMemory/line_ends"
+                                              : "LoadPeakMemory/1M_lines",
+                                     loadPeakMemory, lineEnds)
+            ->Iterations(1)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
     for (const Input& input : kInputs)
         configure(benchmark::RegisterBenchmark((std::string("ReadTeamFile/") + input.name).c_str(),
                                                readTeam, input),
                   input);
+    benchmark::RegisterBenchmark("ReadTeamFile/line_ends", readLineEnds)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     for (const Input& input : kInputs)
         configure(benchmark::RegisterBenchmark((std::string("WriteTeamFile/") + input.name).c_str(),
                                                writeTeam, input),

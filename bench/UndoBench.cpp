@@ -29,7 +29,7 @@ const BenchFiles* files = nullptr;
 // as the command found it or as the command left it.
 class Roster {
 public:
-    explicit Roster(std::vector<std::string> start, std::function<void(LineList&)> command)
+    explicit Roster(LineStore start, std::function<void(LineList&)> command)
         : m_command(std::move(command)) {
         m_box.resize(700, 500);
         m_box.show();

@@ -8,7 +8,8 @@
 namespace zub::bench {
 
 int runWidgetBenchmarks(int argc, char** argv,
-                        const std::function<void(const BenchFiles&)>& registerAll) {
+                        const std::function<void(const BenchFiles&)>& registerAll,
+                        const std::function<void()>& afterRun) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -18,6 +19,8 @@ int runWidgetBenchmarks(int argc, char** argv,
     const BenchFiles files;
     registerAll(files);
     benchmark::RunSpecifiedBenchmarks();
+    if (afterRun)
+        afterRun();
     benchmark::Shutdown();
     return 0;
 }

@@ -11,8 +11,10 @@
 namespace zub::bench {
 
 // Makes the benchmark files and registers the benchmarks with `registerAll`
-// once the application stands, runs them, then removes the files.
+// once the application stands, runs them, calls `afterRun` (to drop widgets
+// while the application still stands), then removes the files.
 int runWidgetBenchmarks(int argc, char** argv,
-                        const std::function<void(const BenchFiles&)>& registerAll);
+                        const std::function<void(const BenchFiles&)>& registerAll,
+                        const std::function<void()>& afterRun = {});
 
 } // namespace zub::bench

@@ -197,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::string bytes;
                 for (const std::string& line : roster.lines())
                     bytes += line + "\r\n";
-                FUZZ_CHECK(splitTeamText(bytes, "fuzz.dat") == roster.lines());
+                FUZZ_CHECK(splitTeamText(bytes, "fuzz.dat").lines() == roster.lines());
                 break;
             }
             }

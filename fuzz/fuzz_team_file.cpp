@@ -76,7 +76,7 @@ Outcome expected(const Cut& cut, const std::string& fileName) {
 
 template <typename Read> Outcome outcomeOf(Read read) {
     try {
-        return {read(), {}};
+        return {read().lines(), {}};
     } catch (const zub::ELineTooLong& e) {
         return {{}, e.what()};
     }
@@ -187,11 +187,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& line : model.lines)
         FUZZ_CHECK(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
     const std::string written = joinCrLf(model.lines);
-    FUZZ_CHECK(zub::splitTeamText(written, kName) == model.lines);
+    FUZZ_CHECK(zub::splitTeamText(written, kName).lines() == model.lines);
     if (throughFiles) {
         zub::writeTeamFile(scratch.output, model.lines);
         FUZZ_CHECK(readBytes(scratch.output) == written);
-        FUZZ_CHECK(zub::readTeamFile(scratch.output) == model.lines);
+        FUZZ_CHECK(zub::readTeamFile(scratch.output).lines() == model.lines);
     }
     return 0;
 }

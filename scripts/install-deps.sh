@@ -8,8 +8,9 @@ set -euo pipefail
 packages=(cmake make g++ qt6-base-dev libgl-dev googletest libgtest-dev libgmock-dev
           libbenchmark-dev fonts-liberation xvfb xauth
           xdotool imagemagick) # the last two for scripts/screenshots.sh and check-undo.sh
-# The property tests; the X11 window tests read the windows' properties
-# through xcb; the program on a Wayland session needs Qt's Wayland plugin.
+# The property tests; the X11 window tests and bench/startup.sh read the
+# windows' properties through xcb; the program on a Wayland session needs
+# Qt's Wayland plugin.
 packages+=(librapidcheck-dev libxcb1-dev qt6-wayland)
 
 # The icon renderer's SVG module, and the Debian package's build and checks

@@ -133,24 +133,23 @@ LineChanges* RosterHistory::openStep() noexcept {
     return nullptr;
 }
 
-void RosterHistory::replaced(int index, const std::string& before,
-                             const std::string& after) noexcept {
+void RosterHistory::replaced(int index, std::size_t offset, std::string_view before,
+                             std::string_view after) noexcept {
     if (LineChanges* changes = openStep())
-        changes->replaced(index, before, after);
+        changes->replaced(index, offset, before, after);
 }
 
-void RosterHistory::inserted(int index, const std::string& line) noexcept {
+void RosterHistory::inserted(int index, std::string_view line) noexcept {
     if (LineChanges* changes = openStep())
         changes->inserted(index, line);
 }
 
-void RosterHistory::removed(int index, std::string line) noexcept {
+void RosterHistory::removed(int index, std::string_view line) noexcept {
     if (LineChanges* changes = openStep())
-        changes->removed(index, std::move(line));
+        changes->removed(index, line);
 }
 
-void RosterHistory::replacedAll(std::vector<std::string> before,
-                                const std::vector<std::string>& after) noexcept {
+void RosterHistory::replacedAll(LineStore before, const LineStore& after) noexcept {
     if (LineChanges* changes = openStep())
         changes->replacedAll(std::move(before), after);
 }

@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QObject;
 
@@ -72,11 +73,11 @@ private:
     class Step;
     friend class Step;
 
-    void replaced(int index, const std::string& before, const std::string& after) noexcept override;
-    void inserted(int index, const std::string& line) noexcept override;
-    void removed(int index, std::string line) noexcept override;
-    void replacedAll(std::vector<std::string> before,
-                     const std::vector<std::string>& after) noexcept override;
+    void replaced(int index, std::size_t offset, std::string_view before,
+                  std::string_view after) noexcept override;
+    void inserted(int index, std::string_view line) noexcept override;
+    void removed(int index, std::string_view line) noexcept override;
+    void replacedAll(LineStore before, const LineStore& after) noexcept override;
     void handlerStarting(QObject* sender) noexcept override;
     void handlerFinished() noexcept override;
 

@@ -390,7 +390,7 @@ void TForm1::Button6Click(QObject*) {
     // and the fields stay, so no unsaved work is lost.
     if (!OpenDialog1.execute(this))
         return;
-    std::vector<std::string> lines = readTeamFile(OpenDialog1.fileName.toStdString());
+    LineStore lines = readTeamFile(OpenDialog1.fileName.toStdString());
     ListBox1->items().assign(std::move(lines));
     decodeHeader();
     ListBox1->setItemIndex(1);
@@ -402,7 +402,7 @@ void TForm1::Button7Click(QObject*) {
         SaveDialog1.initialDir = StartDir;
     if (!SaveDialog1.execute(this))
         return;
-    writeTeamFile(SaveDialog1.fileName.toStdString(), ListBox1->items().lines());
+    writeTeamFile(SaveDialog1.fileName.toStdString(), ListBox1->items().store());
 }
 
 void TForm1::Button9Click(QObject*) {

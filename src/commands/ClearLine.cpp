@@ -9,7 +9,7 @@
 namespace zub {
 
 void clearLine(LineList& roster, int selected, PlayerType type, EntryFields& fields) {
-    const std::string& line = roster.get(selected);
+    const std::string_view line = roster.get(selected);
     const char second = charAt(line, 2);
     const char first = charAt(line, 1);
     roster.put(selected, blankLine(std::string{first, second}, isPitcher(type)));

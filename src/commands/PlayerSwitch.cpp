@@ -8,6 +8,7 @@
 #include "ReorderSlots.h"
 #include "SlotNumber.h"
 
+#include <string_view>
 #include <utility>
 
 namespace zub {
@@ -22,7 +23,7 @@ PlayerSwitchResult playerSwitch(LineList& roster, const std::string& firstText,
     int firstIndex = -1;
     int secondIndex = -1;
     for (int i = 0; i < roster.count(); ++i) {
-        const std::string& line = roster.get(i);
+        const std::string_view line = roster.get(i);
         if (charAt(line, 1) == '*')
             continue;
         const int slot = slotNumberOf(line);
@@ -36,10 +37,15 @@ PlayerSwitchResult playerSwitch(LineList& roster, const std::string& firstText,
     if (secondIndex < 0)
         return {secondSlot};
 
-    std::vector<std::string> lines = roster.lines();
-    std::swap(lines[static_cast<std::size_t>(firstIndex)],
-              lines[static_cast<std::size_t>(secondIndex)]);
-    writeRenumbered(roster, std::move(lines));
+    // The search has read characters 1 and 2 of every player line and
+    // character 1 of every other, so the renumbering cannot fail: the
+    // roster changes wholly.
+    std::string first(roster.get(firstIndex));
+    std::string second(roster.get(secondIndex));
+    LineList::ChangeBatch batch(roster);
+    roster.put(firstIndex, std::move(second));
+    roster.put(secondIndex, std::move(first));
+    renumberSlots(roster);
     return {};
 }
 

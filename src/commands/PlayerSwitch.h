@@ -24,8 +24,8 @@ struct PlayerSwitchResult {
 // converted in that order. When several lines carry a number the last one is
 // taken. Every error (a field or a player line that is not a number, a player
 // line shorter than 2 characters, an empty line) is thrown before anything is
-// written; the renumbering is worked out before the exchange is written, so
-// the roster changes wholly or not at all.
+// written, and the search checks every line the renumbering reads, so the
+// roster changes wholly or not at all.
 PlayerSwitchResult playerSwitch(LineList& roster, const std::string& firstText,
                                 const std::string& secondText);
 

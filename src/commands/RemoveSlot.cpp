@@ -14,7 +14,7 @@ constexpr int kFirstRemovableSlot = 10;
 int removeSlot(LineList& roster, int selected) {
     if (selected == -1)
         return selected;
-    const std::string& line = roster.get(selected);
+    const std::string_view line = roster.get(selected);
     if (charAt(line, 1) == '*')
         return selected;
     if (slotNumberOf(line) < kFirstRemovableSlot)

@@ -5,30 +5,30 @@
 #include "BlankRoster.h"
 #include "Chars.h"
 
-#include <utility>
-
 namespace zub {
 
-std::vector<std::string> renumberedLines(std::vector<std::string> lines) {
-    int number = 1;
-    for (std::string& line : lines) {
-        if (charAt(line, 1) == '*')
-            continue;
-        putChars(line, 1, twoDigitSlot(number));
-        ++number;
-    }
-    return lines;
-}
-
 void reorderSlots(LineList& roster) {
-    writeRenumbered(roster, roster.lines());
+    // Character 1 of every line is read, character 2 of a player line is
+    // written: both must be there before anything is written. Only a line
+    // shorter than two characters can fail, so the others' characters are
+    // not read here: on a long roster this pass costs the line lengths only.
+    for (int i = 0; i < roster.count(); ++i) {
+        const std::string_view line = roster.get(i);
+        if (line.size() < 2 && charAt(line, 1) != '*')
+            charAt(line, 2);
+    }
+    renumberSlots(roster);
 }
 
-void writeRenumbered(LineList& roster, std::vector<std::string> lines) {
-    lines = renumberedLines(std::move(lines));
-    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        if (lines[static_cast<std::size_t>(i)][0] != '*')
-            roster.put(i, std::move(lines[static_cast<std::size_t>(i)]));
+void renumberSlots(LineList& roster) {
+    // The view hears of the whole renumbering once.
+    LineList::ChangeBatch batch(roster);
+    int number = 1;
+    for (int i = 0; i < roster.count(); ++i) {
+        if (roster.get(i)[0] == '*')
+            continue;
+        roster.patch(i, 1, twoDigitSlot(number));
+        ++number;
     }
 }
 

@@ -7,10 +7,11 @@
 
 namespace zub {
 
-int slotNumberOf(const std::string& line) {
+int slotNumberOf(std::string_view line) {
     const char second = charAt(line, 2);
     const char first = charAt(line, 1);
-    return strToInt(std::string{first, second});
+    const char text[] = {first, second};
+    return strToInt(std::string_view(text, 2));
 }
 
 } // namespace zub

@@ -11,7 +11,7 @@ namespace zub {
 
 void applyPlayerLine(LineList& roster, int selectedIndex, PlayerType type,
                      const EntryFields& fields) {
-    std::string copy = roster.get(selectedIndex);
+    std::string copy(roster.get(selectedIndex));
     if (copy.size() < 45)
         return;
 

@@ -12,7 +12,7 @@ namespace zub {
 
 void readPlayerLine(const LineList& roster, int selectedIndex, PlayerType type, EntryFields& fields,
                     bool& button1Enabled) {
-    const std::string line = roster.get(selectedIndex);
+    const std::string_view line = roster.get(selectedIndex);
     // The first character is tested before the length, so an empty line is a
     // range error rather than a short one.
     if (charAt(line, 1) == '*' || line.size() <= 40) {

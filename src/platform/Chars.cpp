@@ -6,12 +6,12 @@
 
 namespace zub {
 
-static void checkPosition(const std::string& text, int position) {
+static void checkPosition(std::string_view text, int position) {
     if (position < 1 || static_cast<std::size_t>(position) > text.size())
         throw ERangeError();
 }
 
-char charAt(const std::string& text, int position) {
+char charAt(std::string_view text, int position) {
     checkPosition(text, position);
     return text[static_cast<std::size_t>(position) - 1];
 }
@@ -21,7 +21,7 @@ void setCharAt(std::string& text, int position, char c) {
     text[static_cast<std::size_t>(position) - 1] = c;
 }
 
-std::string charsAt(const std::string& text, int first, int last) {
+std::string charsAt(std::string_view text, int first, int last) {
     std::string out;
     for (int p = first; p <= last; ++p)
         out += charAt(text, p);

@@ -5,15 +5,16 @@
 // A position outside the text is a "Range check error", never a silent read.
 
 #include <string>
+#include <string_view>
 
 namespace zub {
 
-char charAt(const std::string& text, int position);
+char charAt(std::string_view text, int position);
 void setCharAt(std::string& text, int position, char c);
 
 // The characters from `first` to `last` (inclusive, 1-based), each checked in
 // order, so the first missing one fails.
-std::string charsAt(const std::string& text, int first, int last);
+std::string charsAt(std::string_view text, int first, int last);
 
 // Writes `value` over the text from position `first` on, one checked
 // character at a time.

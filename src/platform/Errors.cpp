@@ -4,6 +4,8 @@
 
 #include "Cp1252.h"
 
+#include <climits>
+
 namespace zub {
 
 ERangeError::ERangeError() : Error("Range check error") {}
@@ -24,6 +26,13 @@ EWriteError::EWriteError() : Error("Stream write error") {}
 ELineTooLong::ELineTooLong(const std::string& fileName, int lineNumber, std::size_t maxLength)
     : Error("Cannot open file " + fileName + ": line " + std::to_string(lineNumber) +
             " is longer than " + std::to_string(maxLength) + " characters") {}
+
+ETooManyLines::ETooManyLines()
+    : Error("The roster holds at most " + std::to_string(INT_MAX) + " lines") {}
+
+ETooManyLines::ETooManyLines(const std::string& fileName, std::size_t mostLines)
+    : Error("Cannot open file " + fileName + ": more than " + std::to_string(mostLines) +
+            " lines") {}
 
 EMaskError::EMaskError() : Error("Invalid input value.  Use escape key to abandon changes") {}
 

@@ -62,6 +62,14 @@ public:
     ELineTooLong(const std::string& fileName, int lineNumber, std::size_t maxLength);
 };
 
+// More lines than the roster can number (its index is an int). With a file
+// name: the file that holds them, which is refused whole.
+class ETooManyLines : public Error {
+public:
+    ETooManyLines();
+    ETooManyLines(const std::string& fileName, std::size_t mostLines);
+};
+
 // An entry field left with a required position empty.
 class EMaskError : public Error {
 public:

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace zub {
 
@@ -19,7 +20,7 @@ static int digitValue(char c) {
     return 99;
 }
 
-int strToInt(const std::string& text) {
+int strToInt(std::string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ')
@@ -41,7 +42,7 @@ int strToInt(const std::string& text) {
         i += 2;
     }
     if (i == n)
-        throw EConvertError(text);
+        throw EConvertError(std::string(text));
 
     // Accumulated as a magnitude so that the most negative integer still fits.
     const std::int64_t limit = negative
@@ -51,10 +52,10 @@ int strToInt(const std::string& text) {
     for (; i < n; ++i) {
         const int d = digitValue(text[i]);
         if (d >= base)
-            throw EConvertError(text);
+            throw EConvertError(std::string(text));
         value = value * base + d;
         if (value > limit)
-            throw EConvertError(text);
+            throw EConvertError(std::string(text));
     }
     return static_cast<int>(negative ? -value : value);
 }

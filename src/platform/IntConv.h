@@ -3,7 +3,7 @@
 #pragma once
 // The integer conversion used for slot numbers.
 
-#include <string>
+#include <string_view>
 
 namespace zub {
 
@@ -11,6 +11,6 @@ namespace zub {
 // "$", "x" or "0x" prefix (either case) reads hexadecimal. Anything else, a
 // value outside a 32-bit integer included, throws EConvertError quoting the
 // text exactly.
-int strToInt(const std::string& text);
+int strToInt(std::string_view text);
 
 } // namespace zub

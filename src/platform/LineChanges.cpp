@@ -3,22 +3,12 @@
 #include "LineChanges.h"
 
 #include <algorithm>
+#include <climits>
 #include <limits>
 
 namespace zub {
 
 namespace {
-
-// Heap and vector memory of a roster's lines; a short line lives inside its
-// string.
-std::size_t linesBytes(const std::vector<std::string>& lines) {
-    const std::size_t inPlace = std::string().capacity();
-    std::size_t bytes = lines.capacity() * sizeof(std::string);
-    for (const std::string& line : lines)
-        if (line.capacity() > inPlace)
-            bytes += line.capacity() + 1;
-    return bytes;
-}
 
 bool fits(std::size_t n) {
     return n <= std::numeric_limits<std::uint32_t>::max();
@@ -69,39 +59,24 @@ void LineChanges::record(Kind kind, int index, std::size_t offset, std::string_v
     }
 }
 
-void LineChanges::replaced(int index, const std::string& before,
-                           const std::string& after) noexcept {
-    // Only the run from the first differing byte to the last is kept.
-    const std::size_t shorter = std::min(before.size(), after.size());
-    std::size_t head = 0;
-    while (head < shorter && before[head] == after[head])
-        ++head;
-    if (head == before.size() && head == after.size())
-        return;
-    std::size_t tail = 0;
-    while (tail < shorter - head &&
-           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-        ++tail;
-    const std::string_view b(before);
-    const std::string_view a(after);
-    record(Kind::Replace, index, head, b.substr(head, b.size() - head - tail),
-           a.substr(head, a.size() - head - tail));
+void LineChanges::replaced(int index, std::size_t offset, std::string_view before,
+                           std::string_view after) noexcept {
+    record(Kind::Replace, index, offset, before, after);
 }
 
-void LineChanges::inserted(int index, const std::string& line) noexcept {
+void LineChanges::inserted(int index, std::string_view line) noexcept {
     record(Kind::Insert, index, 0, {}, line);
 }
 
-void LineChanges::removed(int index, std::string line) noexcept {
+void LineChanges::removed(int index, std::string_view line) noexcept {
     record(Kind::Remove, index, 0, line, {});
 }
 
-void LineChanges::replacedAll(std::vector<std::string> before,
-                              const std::vector<std::string>& after) noexcept {
+void LineChanges::replacedAll(LineStore before, const LineStore& after) noexcept {
     if (before == after)
         return;
     try {
-        const std::size_t held = std::max(linesBytes(before), linesBytes(after));
+        const std::size_t held = std::max(before.bytes(), after.bytes());
         m_changes.push_back(
             {static_cast<std::uint32_t>(m_wholes.size()), 0, 0, 0, Kind::ReplaceAll});
         m_wholes.push_back(std::move(before));
@@ -121,6 +96,8 @@ void LineChanges::redo(LineList& lines) {
 
 void LineChanges::apply(LineList& lines, bool forward) {
     const PausedRecording paused(lines);
+    // A step of many lines (Reorder Slots) reaches the view as one change.
+    const LineList::ChangeBatch batch(lines);
     const std::string_view bytes(m_bytes);
     std::size_t at = forward ? 0 : bytes.size();
     for (std::size_t n = 0; n < m_changes.size(); ++n) {
@@ -134,15 +111,18 @@ void LineChanges::apply(LineList& lines, bool forward) {
             at += size;
         const int index = static_cast<int>(c.index);
         switch (c.kind) {
-        case Kind::Replace: {
-            std::string line = lines.get(index);
-            if (forward)
-                line.replace(c.offset, c.beforeSize, after);
-            else
-                line.replace(c.offset, c.afterSize, before);
-            lines.put(index, std::move(line));
+        case Kind::Replace:
+            if (c.beforeSize == c.afterSize && c.offset < INT_MAX) {
+                lines.patch(index, static_cast<int>(c.offset) + 1, forward ? after : before);
+            } else {
+                std::string line(lines.get(index));
+                if (forward)
+                    line.replace(c.offset, c.beforeSize, after);
+                else
+                    line.replace(c.offset, c.afterSize, before);
+                lines.put(index, std::move(line));
+            }
             break;
-        }
         case Kind::Insert:
             if (forward)
                 lines.insert(index, std::string(after));
@@ -156,7 +136,7 @@ void LineChanges::apply(LineList& lines, bool forward) {
                 lines.insert(index, std::string(before));
             break;
         case Kind::ReplaceAll:
-            m_wholes[c.index] = lines.assign(std::move(m_wholes[c.index]));
+            m_wholes[c.index] = lines.exchange(std::move(m_wholes[c.index]));
             break;
         }
     }

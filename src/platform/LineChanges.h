@@ -4,7 +4,7 @@
 // What one edit did to a roster, as its recorder saw it, kept small enough
 // for a long history: a replaced line keeps only the bytes between the first
 // and the last that differ, before and after; an inserted or removed line
-// keeps its text; a replacement of every line keeps the old lines, moved
+// keeps its text; a replacement of every line keeps the old store, moved
 // out of the roster, never copied. Undo and redo go through the roster's own
 // changes, so its view follows, and with its recording paused.
 
@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zub {
@@ -38,11 +39,11 @@ public:
     void undo(LineList& lines);
     void redo(LineList& lines);
 
-    void replaced(int index, const std::string& before, const std::string& after) noexcept override;
-    void inserted(int index, const std::string& line) noexcept override;
-    void removed(int index, std::string line) noexcept override;
-    void replacedAll(std::vector<std::string> before,
-                     const std::vector<std::string>& after) noexcept override;
+    void replaced(int index, std::size_t offset, std::string_view before,
+                  std::string_view after) noexcept override;
+    void inserted(int index, std::string_view line) noexcept override;
+    void removed(int index, std::string_view line) noexcept override;
+    void replacedAll(LineStore before, const LineStore& after) noexcept override;
 
 private:
     enum class Kind : std::uint8_t { Replace, Insert, Remove, ReplaceAll };
@@ -63,9 +64,9 @@ private:
 
     std::vector<Change> m_changes;
     std::string m_bytes;
-    // The lines each ReplaceAll took out: the old ones while the step is done,
-    // the new ones while it is undone.
-    std::vector<std::vector<std::string>> m_wholes;
+    // The store each ReplaceAll took out: the old one while the step is done,
+    // the new one while it is undone.
+    std::vector<LineStore> m_wholes;
     std::size_t m_wholeBytes = 0;
     bool m_incomplete = false;
 };

@@ -31,7 +31,14 @@ std::string benchHeaderLine(const std::string& defenseWord) {
 std::string twoDigitSlot(int slotNumber) {
     // 0 takes a leading "0" too, so the text always fills characters 1 and 2.
     if (slotNumber >= 0 && slotNumber <= 9)
-        return "0" + std::to_string(slotNumber);
+        return {'0', static_cast<char>('0' + slotNumber)};
+    // Reorder Slots numbers every line of a roster, a million of them too:
+    // the leading digits of a positive number come without a text of it.
+    if (slotNumber > 0) {
+        while (slotNumber >= 100)
+            slotNumber /= 10;
+        return {static_cast<char>('0' + slotNumber / 10), static_cast<char>('0' + slotNumber % 10)};
+    }
     return std::to_string(slotNumber).substr(0, 2);
 }
 

@@ -2,16 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "DefenseToggle.h"
 
-#include "Chars.h"
+#include "Errors.h"
 
-#include <utility>
+#include <string_view>
 #include <vector>
 
 namespace zub {
 
 namespace {
 constexpr int kDefenseColumn = 62;
-}
+constexpr std::size_t kDefenseEnd = kDefenseColumn + 2;
+} // namespace
 
 std::string nextDefenseWord(const std::string& caption) {
     return caption == "ERR" ? "DEF" : "ERR";
@@ -20,25 +21,28 @@ std::string nextDefenseWord(const std::string& caption) {
 std::string toggleDefense(LineList& roster, const std::string& caption) {
     const std::string word = nextDefenseWord(caption);
 
-    // Line 0 takes the word whatever it begins with.
-    std::string first = roster.get(0);
-    putChars(first, kDefenseColumn, word);
-
-    // The header lines after it are found on the rewritten line 0 and the
-    // others as they stand; nothing is written until every line has passed.
-    std::vector<std::pair<int, std::string>> rewritten;
-    rewritten.emplace_back(0, first);
+    // Line 0 takes the word whatever it begins with; the word does not reach
+    // characters 1-3, so line 0 is matched as it stands, like the others.
+    // Nothing is written until every line has passed.
+    if (roster.get(0).size() < kDefenseEnd)
+        throw ERangeError();
+    std::vector<int> headers;
     for (int i = 0; i < roster.count(); ++i) {
-        std::string line = i == 0 ? first : roster.get(i);
-        const std::string start = charsAt(line, 1, 3);
-        if (start == "* B" || start == "*Be") {
-            putChars(line, kDefenseColumn, word);
-            rewritten.emplace_back(i, std::move(line));
+        const std::string_view line = roster.get(i);
+        if (line.size() < 3)
+            throw ERangeError();
+        const std::string_view start = line.substr(0, 3);
+        if (i > 0 && (start == "* B" || start == "*Be")) {
+            if (line.size() < kDefenseEnd)
+                throw ERangeError();
+            headers.push_back(i);
         }
     }
 
-    for (auto& [index, line] : rewritten)
-        roster.put(index, std::move(line));
+    LineList::ChangeBatch batch(roster);
+    roster.patch(0, kDefenseColumn, word);
+    for (int index : headers)
+        roster.patch(index, kDefenseColumn, word);
     return word;
 }
 

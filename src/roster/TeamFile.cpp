@@ -5,11 +5,14 @@
 #include "Errors.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -47,28 +50,27 @@ private:
     int m_fd;
 };
 
-// The first NUL, CR or LF at or after `p`, or `end`: one pass over the text
-// finds the line ends and the end of the text together, sixteen bytes a step
-// where the processor allows.
-const char* findLineEnd(const char* p, const char* end) {
+// Where the CRs, LFs and NULs stand among up to 64 bytes: bit i for byte i.
+// Sixteen bytes a step where the processor allows, so that the text is cut
+// at about the speed it is read.
+std::uint64_t lineEndBits(const char* p, std::size_t n) {
+    std::uint64_t bits = 0;
+    std::size_t i = 0;
 #if defined(__SSE2__)
-    const __m128i nul = _mm_setzero_si128();
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
-    while (end - p >= 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i nul = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
         const __m128i hits =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, nul), _mm_cmpeq_epi8(chunk, cr)),
-                         _mm_cmpeq_epi8(chunk, lf));
-        if (const int mask = _mm_movemask_epi8(hits))
-            return p + __builtin_ctz(static_cast<unsigned>(mask));
-        p += 16;
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)),
+                         _mm_cmpeq_epi8(chunk, nul));
+        bits |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(hits))} << i;
     }
 #endif
-    for (; p < end; ++p)
-        if (*p == '\0' || *p == '\r' || *p == '\n')
-            return p;
-    return end;
+    for (; i < n; ++i)
+        bits |= std::uint64_t{p[i] == '\r' || p[i] == '\n' || p[i] == '\0'} << i;
+    return bits;
 }
 
 bool writeAll(int fd, const char* data, std::size_t size) {
@@ -90,17 +92,20 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 // Lines and their CR LF go out through one buffer, so a roster of many short
 // lines costs a few large writes, not two per line.
 class LineWriter {
+    static constexpr std::size_t kMostBuffered = 1024 * 1024;
+
 public:
-    LineWriter(int fd, const std::vector<std::string>& lines) : m_fd(fd) {
+    LineWriter(int fd, const LineStore& lines) : m_fd(fd) {
         std::size_t total = 0;
-        for (const std::string& line : lines)
-            total += line.size() + 2;
-        m_capacity = std::clamp<std::size_t>(total, 1, 1024 * 1024);
+        for (std::size_t i = 0; i < lines.size() && total < kMostBuffered; ++i)
+            total += lines[i].size() + 2;
+        m_capacity = std::clamp<std::size_t>(total, 1, kMostBuffered);
         m_buffer = std::make_unique_for_overwrite<char[]>(m_capacity);
     }
 
-    void writeLines(const std::vector<std::string>& lines) {
-        for (const std::string& line : lines) {
+    void writeLines(const LineStore& lines) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string_view line = lines[i];
             put(line.data(), line.size());
             put("\r\n", 2);
         }
@@ -238,77 +243,86 @@ bool copyOwnerAndMode(int fd, const struct stat& old) {
 
 } // namespace
 
-TeamTextSplitter::TeamTextSplitter(const std::string& fileName) : m_fileName(fileName) {}
+TeamTextSplitter::TeamTextSplitter(const std::string& fileName, std::size_t mostLines)
+    : m_fileName(fileName), m_mostLines(mostLines) {}
 
-bool TeamTextSplitter::feed(const char* p, std::size_t size) {
-    const char* end = p + size;
+char* TeamTextSplitter::room(std::size_t size) {
+    return m_lines.text().room(size);
+}
+
+bool TeamTextSplitter::feed(const char* piece, std::size_t size) {
     if (m_ended)
         return false;
-    // A CR that closed the last piece takes an LF that opens this one.
-    if (m_afterCr && p < end) {
-        m_afterCr = false;
-        if (*p == '\n')
-            ++p;
-    }
-    while (p < end) {
-        const char* lineEnd = findLineEnd(p, end);
-        const std::size_t length = static_cast<std::size_t>(lineEnd - p);
-        if (m_partial.size() + length > kMaxLineLength)
-            throw ELineTooLong(m_fileName, static_cast<int>(m_lines.size() + 1), kMaxLineLength);
-        if (lineEnd == end) {
-            // The line goes on in the next piece, or ends with the text.
-            m_partial.append(p, length);
-            m_lineOpen = true;
-            return true;
-        }
-        if (*lineEnd == '\0') {
-            // Nothing after the first NUL is read; what stands before it on
-            // its line is still a line.
-            if (m_lineOpen || length > 0)
-                closeLine(p, length);
-            m_ended = true;
-            return false;
-        }
-        closeLine(p, length);
-        p = lineEnd;
-        if (*p == '\r') {
-            ++p;
-            if (p == end) {
-                m_afterCr = true;
-                return true;
+    if (size > 0)
+        std::memcpy(room(size), piece, size);
+    return commit(size);
+}
+
+void TeamTextSplitter::endLine(std::size_t end) {
+    if (end - m_lineStart > kMaxLineLength)
+        throw ELineTooLong(m_fileName, static_cast<int>(m_lines.size() + 1), kMaxLineLength);
+    if (m_lines.size() == m_mostLines)
+        throw ETooManyLines(m_fileName, m_mostLines);
+    m_lines.addPlace(m_lineStart, end - m_lineStart);
+}
+
+// The piece is cut while it is fresh in the cache; its lines become places
+// in the text, which it joins.
+bool TeamTextSplitter::commit(std::size_t size) {
+    if (m_ended || size == 0)
+        return !m_ended;
+    TextBuffer& text = m_lines.text();
+    const std::size_t start = text.size();
+    text.grow(size);
+    const char* t = text.data();
+    std::size_t end = start + size;
+    // The LF of a CR LF split between two pieces ends no line of its own.
+    if (std::exchange(m_crLast, false) && t[start] == '\n')
+        m_lineStart = start + 1;
+    for (std::size_t base = start; base < end && !m_ended; base += 64) {
+        const std::size_t n = std::min<std::size_t>(64, end - base);
+        for (std::uint64_t ends = lineEndBits(t + base, n); ends != 0; ends &= ends - 1) {
+            const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(ends));
+            if (t[at] == '\0') {
+                // Nothing after the first NUL is read.
+                end = at;
+                text.cut(at);
+                m_ended = true;
+                break;
+            }
+            if (at < m_lineStart)
+                continue; // the LF of a CR LF
+            endLine(at);
+            m_lineStart = at + 1;
+            if (t[at] == '\r') {
+                if (m_lineStart == end)
+                    m_crLast = true;
+                else if (t[m_lineStart] == '\n')
+                    ++m_lineStart;
             }
         }
-        if (*p == '\n')
-            ++p;
+        // A line running on is refused as soon as it is too long.
+        const std::size_t reached = std::min(base + n, end);
+        if (reached > m_lineStart && reached - m_lineStart > kMaxLineLength)
+            throw ELineTooLong(m_fileName, static_cast<int>(m_lines.size() + 1), kMaxLineLength);
     }
-    return true;
+    return !m_ended;
 }
 
-void TeamTextSplitter::closeLine(const char* p, std::size_t length) {
-    if (m_partial.empty()) {
-        m_lines.emplace_back(p, length);
-    } else {
-        m_partial.append(p, length);
-        m_lines.push_back(std::move(m_partial));
-        m_partial.clear();
-    }
-    m_lineOpen = false;
-}
-
-std::vector<std::string> TeamTextSplitter::finish() {
-    if (m_lineOpen && !m_ended)
-        closeLine(nullptr, 0);
+LineStore TeamTextSplitter::finish() {
     m_ended = true;
+    if (m_lineStart < m_lines.text().size())
+        endLine(m_lines.text().size());
     return std::move(m_lines);
 }
 
-std::vector<std::string> splitTeamText(std::string_view text, const std::string& fileName) {
+LineStore splitTeamText(std::string_view text, const std::string& fileName) {
     TeamTextSplitter splitter(fileName);
     splitter.feed(text.data(), text.size());
     return splitter.finish();
 }
 
-std::vector<std::string> readTeamFile(const std::string& fileName) {
+LineStore readTeamFile(const std::string& fileName) {
     // Only a regular file is read. A named pipe waits in open() for a writer
     // and then in read() for its bytes, a terminal waits for typing, and a
     // device may never end, so any of those would hang the window: they are
@@ -323,25 +337,29 @@ std::vector<std::string> readTeamFile(const std::string& fileName) {
     FileHandle file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!file.valid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
         throw EFOpenError(fileName);
-    // Read and cut a piece at a time, so that a large file costs its lines
-    // and one buffer, not a second copy of its whole text.
+    // The text is read straight into one buffer, a megabyte at a time. The
+    // buffer is made the file's size at once, and a byte more to see whether
+    // it has grown; a file that has grows the buffer as it comes.
     constexpr std::size_t kPiece = 1 << 20;
-    const auto buffer = std::make_unique_for_overwrite<char[]>(kPiece);
     TeamTextSplitter splitter(fileName);
-    for (;;) {
-        const ssize_t n = ::read(file.get(), buffer.get(), kPiece);
+    const std::size_t expected = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 0;
+    splitter.room(expected);
+    for (std::size_t total = 0;;) {
+        const std::size_t piece = total < expected ? std::min(kPiece, expected - total) : kPiece;
+        const ssize_t n = ::read(file.get(), splitter.room(piece), piece);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             throw EFOpenError(fileName);
         }
-        if (n == 0 || !splitter.feed(buffer.get(), static_cast<std::size_t>(n)))
+        if (n == 0 || !splitter.commit(static_cast<std::size_t>(n)))
             break;
+        total += static_cast<std::size_t>(n);
     }
     return splitter.finish();
 }
 
-void writeTeamFile(const std::string& fileName, const std::vector<std::string>& lines) {
+void writeTeamFile(const std::string& fileName, const LineStore& lines) {
     std::string target;
     if (!resolveTarget(fileName, target))
         throw EFCreateError(fileName);

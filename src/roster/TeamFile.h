@@ -4,41 +4,53 @@
 // Reading and writing a team file: the roster's lines as plain text, each
 // line followed by CR LF on the way out.
 
+#include "LineStore.h"
+
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zub {
 
 // The roster list gives lines back with at most this many characters; a file
 // with a longer line is refused rather than cut, so no byte is lost silently.
 inline constexpr std::size_t kMaxLineLength = 4095;
+// The most lines a roster can hold: its lines are numbered by int.
+inline constexpr std::size_t kMostLines = std::numeric_limits<int>::max();
 
 // Cuts a text into lines. The text ends at its first NUL; CR, LF and CR LF
 // each end a line, LF CR ends a line and then an empty one; a last line
 // without a line end is a line, a line end at the very end adds none. Throws
 // ELineTooLong(fileName, line number from 1, kMaxLineLength) for a line over
-// kMaxLineLength characters; `fileName` is only used in that message.
-std::vector<std::string> splitTeamText(std::string_view text, const std::string& fileName);
+// kMaxLineLength characters, ETooManyLines(fileName, kMostLines) for more
+// lines than the roster can number; `fileName` is only used in messages.
+LineStore splitTeamText(std::string_view text, const std::string& fileName);
 
 // The same cutting, fed piece by piece as a file is read: a line, or a CR LF,
-// may run across two pieces.
+// may run across two pieces. The text is kept whole and its lines become
+// places in it, so a file costs its own size and eight bytes a line.
 class TeamTextSplitter {
 public:
-    explicit TeamTextSplitter(const std::string& fileName);
+    // Lines are counted by int: a text with more than `mostLines` lines is
+    // refused.
+    explicit TeamTextSplitter(const std::string& fileName, std::size_t mostLines = kMostLines);
     // False once the text has ended at a NUL: later pieces are not read.
     bool feed(const char* piece, std::size_t size);
-    std::vector<std::string> finish();
+    // Room for `size` more bytes of text, for a reader to fill in place;
+    // commit(n) then takes the first n of them, as feed would.
+    char* room(std::size_t size);
+    bool commit(std::size_t size);
+    LineStore finish();
 
 private:
-    void closeLine(const char* p, std::size_t length);
+    void endLine(std::size_t end);
 
     std::string m_fileName;
-    std::vector<std::string> m_lines;
-    std::string m_partial; // the start of a line begun in an earlier piece
-    bool m_lineOpen = false;
-    bool m_afterCr = false;
+    std::size_t m_mostLines;
+    LineStore m_lines;
+    std::size_t m_lineStart = 0; // where the line not ended yet begins
+    bool m_crLast = false;       // the last piece ended with the CR of a line end
     bool m_ended = false;
 };
 
@@ -48,7 +60,7 @@ private:
 // terminal or another device, a socket), which could keep the read waiting
 // for good; nothing is read from those. Nothing is returned on failure, so a
 // caller that replaces its roster only with the result keeps the old roster.
-std::vector<std::string> readTeamFile(const std::string& fileName);
+LineStore readTeamFile(const std::string& fileName);
 
 // Writes every line followed by CR LF; an empty roster gives an empty file.
 // The new content goes to a temporary file beside the target and replaces the
@@ -60,6 +72,6 @@ std::vector<std::string> readTeamFile(const std::string& fileName);
 // replaced: also when the name is something other than a regular file (a
 // folder, a named pipe, a device), which is never opened, and when the group
 // cannot be kept. EWriteError() when not every byte could be written.
-void writeTeamFile(const std::string& fileName, const std::vector<std::string>& lines);
+void writeTeamFile(const std::string& fileName, const LineStore& lines);
 
 } // namespace zub

@@ -10,7 +10,7 @@ namespace zub {
 
 void decodeTeamHeader(const LineList& roster, TextField& league, TextField& division,
                       TextField& year, TextField& teamCode) {
-    const std::string line = roster.get(0);
+    const std::string_view line = roster.get(0);
     league.setFieldText(charsAt(line, 2, 2));
     division.setFieldText(charsAt(line, 10, 10));
     year.setFieldText(charsAt(line, 11, 14));
@@ -19,7 +19,7 @@ void decodeTeamHeader(const LineList& roster, TextField& league, TextField& divi
 
 void writeTeamHeader(LineList& roster, const TextField& league, const TextField& division,
                      const TextField& year, const TextField& teamCode) {
-    std::string copy = roster.get(0);
+    std::string copy(roster.get(0));
     setCharAt(copy, 2, charAt(league.fieldText(), 1));
     setCharAt(copy, 10, charAt(division.fieldText(), 1));
     const std::string yearText = year.fieldText();

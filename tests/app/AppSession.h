@@ -40,7 +40,7 @@ public:
 
     // Shows the main window and makes it the active one, as a user sees it.
     void show();
-    const std::vector<std::string>& lines() { return Form1->ListBox1->items().lines(); }
+    std::vector<std::string> lines() { return Form1->ListBox1->items().lines(); }
 
 private:
     TApplication m_application{QStringLiteral("ZUB Player Editor")};

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace zub {
 namespace {
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(Recording, AReplacedLineKeepsOnlyItsChangedBytes) {
     for (int i = 0; i < lines.count(); ++i) {
-        std::string line = lines.get(i);
+        std::string line(lines.get(i));
         line.replace(0, 2, i % 2 ? "17" : "04");
         lines.put(i, std::move(line));
     }
@@ -56,9 +57,41 @@ TEST_F(Recording, AReplacedLineKeepsOnlyItsChangedBytes) {
     expectUndoAndRedo();
 }
 
+TEST_F(Recording, APatchedLineKeepsOnlyItsChangedBytes) {
+    for (int i = 0; i < lines.count(); ++i)
+        lines.patch(i, 1, i % 3 ? "00 lime" : "17 line");
+    changes.seal();
+    EXPECT_LT(changes.bytes(), 1000u * 32u);
+    expectUndoAndRedo();
+}
+
+// Undo and redo of a step over many lines tell the view once.
+TEST_F(Recording, UndoOfManyLinesTellsTheViewOnce) {
+    struct Changes : LineList::Observer {
+        std::vector<std::pair<int, int>> ranges;
+        void beginReset() override {}
+        void endReset() override {}
+        void beginInsert(int, int) override {}
+        void endInsert() override {}
+        void beginRemove(int, int) override {}
+        void endRemove() override {}
+        void lineChanged(int index) override { ranges.emplace_back(index, index); }
+        void linesChanged(int first, int last) override { ranges.emplace_back(first, last); }
+    } view;
+    for (int i = 10; i < 500; ++i)
+        lines.patch(i, 1, "42");
+    lines.setObserver(&view);
+    changes.undo(lines);
+    EXPECT_EQ(view.ranges, (std::vector<std::pair<int, int>>{{10, 499}}));
+    changes.redo(lines);
+    EXPECT_EQ(view.ranges, (std::vector<std::pair<int, int>>{{10, 499}, {10, 499}}));
+    lines.setObserver(nullptr);
+    expectUndoAndRedo();
+}
+
 TEST_F(Recording, LinesOfAnotherLengthInsertedAndRemoved) {
     lines.put(3, "03 short");
-    lines.put(4, lines.get(4) + " longer");
+    lines.put(4, std::string(lines.get(4)) + " longer");
     lines.insert(0, "first");
     lines.add("last");
     lines.del(10);
@@ -84,7 +117,8 @@ TEST_F(Recording, AWholeReplacementMovesTheOldLines) {
 }
 
 TEST_F(Recording, ChangesThatLeaveEveryByteKeepNothing) {
-    lines.put(7, lines.get(7));
+    lines.put(7, std::string(lines.get(7)));
+    lines.patch(8, 1, lines.get(8).substr(0, 2));
     lines.assign(numberedLines(1000));
     EXPECT_TRUE(changes.empty());
 }

@@ -34,12 +34,12 @@ RC_GTEST_PROP(TeamFileProperty, SaveThenLoadGivesTheSameLines, ()) {
     writeTeamFile(file.string(), lines);
     std::ifstream in(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::vector<std::string> read = readTeamFile(file.string());
+    const std::vector<std::string> read = readTeamFile(file.string()).lines();
     fs::remove(file);
 
     RC_ASSERT(bytes == joinedWithCrLf(lines));
     RC_ASSERT(read == lines);
-    RC_ASSERT(splitTeamText(bytes, "x.dat") == lines);
+    RC_ASSERT(splitTeamText(bytes, "x.dat").lines() == lines);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 namespace zub {
 
-QString fromCp1252(const std::string& bytes) {
+QString fromCp1252(std::string_view bytes) {
     QString out;
     out.reserve(static_cast<qsizetype>(bytes.size()));
     for (unsigned char b : bytes)

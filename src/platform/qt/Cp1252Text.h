@@ -5,10 +5,11 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace zub {
 
-QString fromCp1252(const std::string& bytes);
+QString fromCp1252(std::string_view bytes);
 // False (and `bytes` untouched) when a character has no Windows-1252 form.
 bool toCp1252(const QString& text, std::string& bytes);
 

@@ -8,6 +8,10 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace zub {
 
@@ -28,9 +32,7 @@ QVariant LineListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_lines.count())
         return {};
     if (role == Qt::DisplayRole)
-        return fromCp1252(m_lines.lines()[static_cast<std::size_t>(index.row())]);
-    if (role == Qt::SizeHintRole)
-        return QSize(-1, TListBox::kRowHeight);
+        return fromCp1252(m_lines.get(index.row()));
     return {};
 }
 
@@ -56,6 +58,9 @@ void LineListModel::lineChanged(int index) {
     const QModelIndex i = createIndex(index, 0);
     emit dataChanged(i, i, {Qt::DisplayRole});
 }
+void LineListModel::linesChanged(int first, int last) {
+    emit dataChanged(createIndex(first, 0), createIndex(last, 0), {Qt::DisplayRole});
+}
 
 // "Courier New", or a font of the same metrics, or any fixed-width font.
 static QFont rosterFont() {
@@ -70,15 +75,16 @@ static QFont rosterFont() {
     return f;
 }
 
-TListBox::TListBox(QWidget* parent) : QListView(parent), m_model(m_lines, this) {
+TListBox::TListBox(QWidget* parent) : QAbstractItemView(parent), m_model(m_lines, this) {
     setModel(&m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setUniformItemSizes(true);
     setFont(rosterFont());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Removed rows have no virtual of their own to follow.
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &TListBox::linesMoved);
 }
 
 int TListBox::itemIndex() const {
@@ -96,27 +102,218 @@ void TListBox::setItemIndex(int index) {
     scrollTo(i);
 }
 
+int TListBox::topRow() const {
+    return verticalScrollBar()->value();
+}
+
+// Taken from the list's own size, which is right as soon as it is set: the
+// viewport follows only when the list is first shown, and a line selected
+// before that (the start-up's line 1) must not scroll by its stale height.
+int TListBox::rowsShown() const {
+    return std::max(1, contentsRect().height() / kRowHeight);
+}
+
+int TListBox::rowAt(int y) const {
+    return topRow() + (y < 0 ? -1 - (-1 - y) / kRowHeight : y / kRowHeight);
+}
+
+// Rows are as wide as the viewport: a line longer than that is cut, with no
+// horizontal scrolling, as the list has always shown it.
+QRect TListBox::visualRect(const QModelIndex& index) const {
+    if (!index.isValid() || index.row() >= m_lines.count())
+        return {};
+    return {0, (index.row() - topRow()) * kRowHeight, viewport()->width(), kRowHeight};
+}
+
+void TListBox::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!index.isValid())
+        return;
+    const int row = index.row();
+    const int shown = rowsShown();
+    int top = topRow();
+    switch (hint) {
+    case PositionAtTop:
+        top = row;
+        break;
+    case PositionAtBottom:
+        top = row - shown + 1;
+        break;
+    case PositionAtCenter:
+        top = row - shown / 2;
+        break;
+    case EnsureVisible:
+        if (row < top)
+            top = row;
+        else if (row >= top + shown)
+            top = row - shown + 1;
+        break;
+    }
+    verticalScrollBar()->setValue(top);
+}
+
+QModelIndex TListBox::indexAt(const QPoint& point) const {
+    const int row = rowAt(point.y());
+    if (point.y() < 0 || row >= m_lines.count())
+        return {};
+    return m_model.index(row);
+}
+
+QModelIndex TListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers) {
+    const int count = m_lines.count();
+    if (count == 0)
+        return {};
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return m_model.index(0);
+    int row = current.row();
+    switch (cursorAction) {
+    case MoveUp:
+    case MovePrevious:
+        --row;
+        break;
+    case MoveDown:
+    case MoveNext:
+        ++row;
+        break;
+    case MovePageUp:
+        row -= rowsShown();
+        break;
+    case MovePageDown:
+        row += rowsShown();
+        break;
+    case MoveHome:
+        row = 0;
+        break;
+    case MoveEnd:
+        row = count - 1;
+        break;
+    case MoveLeft:
+    case MoveRight:
+        break;
+    }
+    return m_model.index(std::clamp(row, 0, count - 1));
+}
+
+int TListBox::horizontalOffset() const {
+    return 0;
+}
+
+int TListBox::verticalOffset() const {
+    return topRow() * kRowHeight;
+}
+
+bool TListBox::isIndexHidden(const QModelIndex&) const {
+    return false;
+}
+
+void TListBox::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+    const QRect r = rect.normalized();
+    const int first = std::max(0, rowAt(r.top()));
+    const int last = std::min(m_lines.count() - 1, rowAt(r.bottom()));
+    QItemSelection selection;
+    if (first <= last)
+        selection.select(m_model.index(first), m_model.index(last));
+    selectionModel()->select(selection, command);
+}
+
+QRegion TListBox::visualRegionForSelection(const QItemSelection& selection) const {
+    QRegion region;
+    const int top = topRow();
+    const int bottom = top + rowsShown();
+    for (const QItemSelectionRange& range : selection) {
+        const int first = std::max(range.top(), top);
+        const int last = std::min(range.bottom(), bottom);
+        if (first <= last)
+            region += QRect(0, (first - top) * kRowHeight, viewport()->width(),
+                            (last - first + 1) * kRowHeight);
+    }
+    return region;
+}
+
+// Scrolling goes a row at a time: the range is the rows that do not fit.
+void TListBox::updateGeometries() {
+    const int shown = rowsShown();
+    verticalScrollBar()->setRange(0, std::max(0, m_lines.count() - shown));
+    verticalScrollBar()->setPageStep(shown);
+    verticalScrollBar()->setSingleStep(1);
+    horizontalScrollBar()->setRange(0, 0);
+    QAbstractItemView::updateGeometries();
+}
+
+void TListBox::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+void TListBox::linesMoved() {
+    updateGeometries();
+    viewport()->update();
+}
+
+void TListBox::reset() {
+    QAbstractItemView::reset();
+    linesMoved();
+}
+
+void TListBox::rowsInserted(const QModelIndex& parent, int first, int last) {
+    QAbstractItemView::rowsInserted(parent, first, last);
+    linesMoved();
+}
+
+// Only the rows shown are repainted: the base class would ask for the
+// rectangle of every row of the range, a million of them after Reorder Slots.
+void TListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                           const QList<int>& roles) {
+    const int first = std::max(topLeft.row(), topRow());
+    const int last = std::min(bottomRight.row(), topRow() + rowsShown());
+    if (first <= last)
+        QAbstractItemView::dataChanged(m_model.index(first), m_model.index(last), roles);
+}
+
+// Only the rows in the damaged part of the viewport are asked for and drawn,
+// each by the item delegate, as a list view draws its items.
+void TListBox::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    QStyleOptionViewItem base;
+    initViewItemOption(&base);
+    // The selected line is highlighted across the whole row.
+    base.showDecorationSelected = true;
+    const QModelIndex current = currentIndex();
+    const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
+    const int first = std::max(0, rowAt(event->rect().top()));
+    const int last = std::min(m_lines.count() - 1, rowAt(event->rect().bottom()));
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = m_model.index(row);
+        QStyleOptionViewItem option = base;
+        option.rect = visualRect(index);
+        if (selectionModel()->isSelected(index))
+            option.state |= QStyle::State_Selected;
+        if (focus && index == current)
+            option.state |= QStyle::State_HasFocus;
+        itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+}
+
 void TListBox::mousePressEvent(QMouseEvent* event) {
     // A click below the last line leaves the selection as it is.
     if (!indexAt(event->position().toPoint()).isValid()) {
         event->accept();
         return;
     }
-    QListView::mousePressEvent(event);
+    QAbstractItemView::mousePressEvent(event);
     if (event->button() == Qt::LeftButton)
         emit userSelected();
 }
 
 void TListBox::mouseMoveEvent(QMouseEvent* event) {
     const int before = itemIndex();
-    QListView::mouseMoveEvent(event);
+    QAbstractItemView::mouseMoveEvent(event);
     if (itemIndex() != before && itemIndex() >= 0)
         emit userSelected();
 }
 
 void TListBox::keyPressEvent(QKeyEvent* event) {
     const int before = itemIndex();
-    QListView::keyPressEvent(event);
+    QAbstractItemView::keyPressEvent(event);
     if (itemIndex() != before && itemIndex() >= 0)
         emit userSelected();
 }

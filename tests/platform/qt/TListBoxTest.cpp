@@ -103,5 +103,63 @@ TEST_F(ListBox, BytesShowAsWindows1252InAFixedWidthFontOnRowsOf14Pixels) {
         EXPECT_EQ(list.visualRect(list.model()->index(row, 0)).height(), TListBox::kRowHeight);
 }
 
+// A line selected before the list is first shown scrolls it only when the
+// line would be out of sight at the list's own size.
+TEST(ListBoxBeforeShown, SelectingScrollsByTheListsOwnSize) {
+    TListBox list;
+    list.setGeometry(0, 0, 300, 20 * TListBox::kRowHeight + 4);
+    std::vector<std::string> lines(100, "line");
+    list.items().assign(lines);
+    list.setItemIndex(19);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    EXPECT_EQ(list.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(list.indexAt(QPoint(5, 2)).row(), 0);
+}
+
+// A list far longer than the view: the keys move the selection through all
+// of it and keep it in sight, and a click on a scrolled list picks the line
+// under the cursor.
+TEST_F(ListBox, KeysAndClicksFollowALongScrolledList) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 1000; ++i)
+        lines.push_back(std::to_string(i));
+    list.items().assign(lines);
+    const int rows = list.viewport()->height() / TListBox::kRowHeight;
+    ASSERT_GT(rows, 1);
+    EXPECT_EQ(list.verticalScrollBar()->maximum(), 1000 - rows);
+    list.setItemIndex(0);
+
+    struct Step {
+        const char* name;
+        Qt::Key key;
+        int selected;
+    };
+    const Step steps[] = {
+        {"End", Qt::Key_End, 999},
+        {"Up", Qt::Key_Up, 998},
+        {"PageUp", Qt::Key_PageUp, 998 - rows},
+        {"Home", Qt::Key_Home, 0},
+        {"PageDown", Qt::Key_PageDown, rows},
+        {"Down", Qt::Key_Down, rows + 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        QTest::keyClick(&list, step.key);
+        EXPECT_EQ(list.itemIndex(), step.selected);
+        const QRect row = list.visualRect(list.model()->index(step.selected, 0));
+        EXPECT_TRUE(list.viewport()->rect().contains(row)) << row.y();
+    }
+
+    list.verticalScrollBar()->setValue(500);
+    clickRow(503);
+    EXPECT_EQ(list.itemIndex(), 503);
+    EXPECT_EQ(shown(503), "503");
+
+    // The last line goes, and the scrolling shrinks with it.
+    list.items().del(999);
+    EXPECT_EQ(list.verticalScrollBar()->maximum(), 999 - rows);
+}
+
 } // namespace
 } // namespace zub
