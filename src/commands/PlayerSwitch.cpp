@@ -20,17 +20,27 @@ PlayerSwitchResult playerSwitch(LineList& roster, const std::string& firstText,
 
     // The search runs to the end, so a later line with the same number wins
     // and every player line is converted, wherever it stands.
+    // Each player line's place is also counted: the number the renumbering
+    // will give it.
     int firstIndex = -1;
     int secondIndex = -1;
+    int firstPlace = 0;
+    int secondPlace = 0;
+    int place = 0;
     for (int i = 0; i < roster.count(); ++i) {
         const std::string_view line = roster.get(i);
         if (charAt(line, 1) == '*')
             continue;
         const int slot = slotNumberOf(line);
-        if (slot == firstSlot)
+        ++place;
+        if (slot == firstSlot) {
             firstIndex = i;
-        if (slot == secondSlot)
+            firstPlace = place;
+        }
+        if (slot == secondSlot) {
             secondIndex = i;
+            secondPlace = place;
+        }
     }
     if (firstIndex < 0)
         return {firstSlot};
@@ -40,8 +50,13 @@ PlayerSwitchResult playerSwitch(LineList& roster, const std::string& firstText,
     // The search has read characters 1 and 2 of every player line and
     // character 1 of every other, so the renumbering cannot fail: the
     // roster changes wholly.
+    // Each line goes to its new place already carrying the number it gets
+    // there, so a switch that leaves every byte as it was (two slots of the
+    // same text) changes no line on the way.
     std::string first(roster.get(firstIndex));
     std::string second(roster.get(secondIndex));
+    first.replace(0, 2, twoDigitSlot(secondPlace));
+    second.replace(0, 2, twoDigitSlot(firstPlace));
     LineList::ChangeBatch batch(roster);
     roster.put(firstIndex, std::move(second));
     roster.put(secondIndex, std::move(first));
