@@ -85,13 +85,18 @@ void LineList::patch(int index, int position, std::string_view bytes) {
 }
 
 void LineList::add(std::string line) {
+    insert(count(), std::move(line));
+}
+
+void LineList::insert(int index, std::string line) {
+    if (index != count())
+        check(index);
     if (count() == INT_MAX)
         throw ETooManyLines();
     flushBatch();
-    const int at = count();
     if (m_observer)
-        m_observer->beginInsert(at, at);
-    m_lines.push_back(line);
+        m_observer->beginInsert(index, index);
+    m_lines.insert(static_cast<std::size_t>(index), line);
     if (m_observer)
         m_observer->endInsert();
 }

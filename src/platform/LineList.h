@@ -68,6 +68,8 @@ public:
     // checked before a byte is written; the line keeps its length.
     void patch(int index, int position, std::string_view bytes);
     void add(std::string line);
+    // Inserts before `index`; count() appends.
+    void insert(int index, std::string line);
     void del(int index);
     void clear();
     // Replaces every line at once (a file read, a blank roster).

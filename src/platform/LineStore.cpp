@@ -90,6 +90,10 @@ void LineStore::push_back(std::string_view line) {
     m_entries.push_back(ownLine(line));
 }
 
+void LineStore::insert(std::size_t index, std::string_view line) {
+    m_entries.insert(index, ownLine(line));
+}
+
 void LineStore::erase(std::size_t index) {
     dropOwnLine(m_entries[index]);
     m_entries.erase(index);

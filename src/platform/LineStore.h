@@ -76,6 +76,12 @@ public:
             std::memcpy(room(values.size()), values.data(), values.size() * sizeof(T));
         m_size += values.size();
     }
+    void insert(std::size_t index, T value) {
+        room(1);
+        std::memmove(m_data + index + 1, m_data + index, (m_size - index) * sizeof(T));
+        m_data[index] = value;
+        ++m_size;
+    }
     void erase(std::size_t index) {
         std::memmove(m_data + index, m_data + index + 1, (m_size - index - 1) * sizeof(T));
         --m_size;
@@ -133,6 +139,7 @@ public:
     // inside the line and must not point into the store.
     void patch(std::size_t index, std::size_t offset, std::string_view bytes);
     void push_back(std::string_view line);
+    void insert(std::size_t index, std::string_view line);
     void erase(std::size_t index);
 
     friend bool operator==(const LineStore& a, const LineStore& b);
