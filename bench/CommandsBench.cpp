@@ -338,8 +338,14 @@ int main(int argc, char** argv) {
                 {"Select/1M_lines", select},        {"SelectInList/1M_lines", selectInList},
                 {"Apply/1M_lines", apply},          {"ClearLine/1M_lines", clear},
                 {"ReorderSlots/1M_lines", reorder}, {"PlayerSwitch/1M_lines", playerSwitchBench},
-                {"DefenseToggle/1M_lines", toggle}, {"RemoveLastAndAdd/1M_lines", removeAndAdd},
+                {"DefenseToggle/1M_lines", toggle},
             };
+            // The lists catch up after each removal and append, which takes far
+            // longer than the two: a fixed number of rounds.
+            benchmark::RegisterBenchmark("RemoveLastAndAdd/1M_lines", removeAndAdd)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond)
+                ->Iterations(3000);
             for (const auto& [name, function] : cases)
                 benchmark::RegisterBenchmark(name, function)
                     ->UseManualTime()

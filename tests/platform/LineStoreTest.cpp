@@ -33,7 +33,8 @@ TEST(LineStore, PlacesInATextAreItsLines) {
 
 // Every change, applied to the store and to a plain list side by side, in a
 // long random mix: a line shrunk in its place and grown again, a line held on
-// its own (inserted anywhere) and then removed, its slot reused by the next.
+// its own and then removed, its slot reused by the next, lines put in
+// between others.
 TEST(LineStore, ChangesInAnyOrderGiveThePlainListsLines) {
     std::mt19937 random(20261215);
     const auto pick = [&](std::size_t n) {
@@ -51,18 +52,20 @@ TEST(LineStore, ChangesInAnyOrderGiveThePlainListsLines) {
         std::vector<std::string> plain = {"ab", "", "cdef", "g"};
         for (int step = 0; step < 200; ++step) {
             const std::string line = someLine();
-            const std::size_t what = plain.empty() ? 0 : pick(4);
+            const std::size_t what = plain.empty() ? 0 : pick(5);
             const std::size_t at = plain.empty() ? 0 : pick(plain.size());
             if (what == 0) {
-                const std::size_t before = pick(plain.size() + 1);
-                store.insert(before, line);
-                plain.insert(plain.begin() + static_cast<std::ptrdiff_t>(before), line);
+                store.push_back(line);
+                plain.push_back(line);
             } else if (what == 1) {
                 store.replace(at, line);
                 plain[at] = line;
             } else if (what == 2) {
                 store.erase(at);
                 plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(at));
+            } else if (what == 3) {
+                store.insert(at, line);
+                plain.insert(plain.begin() + static_cast<std::ptrdiff_t>(at), line);
             } else if (!plain[at].empty()) {
                 const std::size_t offset = pick(plain[at].size());
                 const std::string bytes = line.substr(0, plain[at].size() - offset);
