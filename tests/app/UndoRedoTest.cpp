@@ -266,6 +266,9 @@ const NoStepCase kNoStepCases[] = {
      "Slot 35 was not found."},
     {"SwitchWithAnEmptyField", [](Session& s) { switchSlots(s, "05", ""); },
      "'  ' is not a valid integer value."},
+    // Two blank slots trade places and take each other's numbers back: no
+    // byte differs, so there is nothing to take back.
+    {"SwitchOfTwoBlankSlots", [](Session& s) { switchSlots(s, "12", "13"); }, nullptr},
     {"SwitchCancelled",
      [](Session& s) {
          s.driver.expect([](QWidget* modal) { click(static_cast<TForm2*>(modal)->Button2); });
