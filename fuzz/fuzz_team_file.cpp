@@ -147,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t& cut : cuts)
         cut = input.ConsumeIntegral<std::uint16_t>();
     const bool throughFiles = input.ConsumeBool();
+    const std::size_t helpedPiece = input.ConsumeIntegralInRange<std::size_t>(1, 64);
     const std::string text = input.ConsumeRemainingBytesAsString();
     for (std::size_t& cut : cuts)
         cut %= text.size() + 1;
@@ -176,8 +177,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // that ask for it take that way.
     if (throughFiles) {
         writeBytes(scratch.input, text);
-        FUZZ_CHECK(outcomeOf([&] { return zub::readTeamFile(scratch.input); }) ==
-                   expected(modelCut(text), scratch.input));
+        const Outcome fromFile = expected(modelCut(text), scratch.input);
+        FUZZ_CHECK(outcomeOf([&] { return zub::readTeamFile(scratch.input); }) == fromFile);
+        // Helped: a helper reads what it may from the end in small pieces
+        // before the reading thread starts, so the two meet inside the text.
+        FUZZ_CHECK(outcomeOf([&] {
+                       zub::TeamFileRead read(scratch.input, helpedPiece);
+                       read.open();
+                       read.help();
+                       return read.run();
+                   }) == fromFile);
     }
     if (!model.error.empty())
         return 0;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ParamFile.h"
 
+#include <utility>
+
 namespace zub {
 
 std::string joinParamFile(const std::vector<std::string>& arguments) {
@@ -14,6 +16,13 @@ std::string joinParamFile(const std::vector<std::string>& arguments) {
         joined += argument;
     }
     return joined;
+}
+
+std::unique_ptr<TeamFileReadAhead> readParamFileAhead(const std::vector<std::string>& arguments) {
+    std::string file = joinParamFile(arguments);
+    if (file.empty())
+        return nullptr;
+    return std::make_unique<TeamFileReadAhead>(std::move(file));
 }
 
 } // namespace zub

@@ -3,6 +3,9 @@
 #pragma once
 // The team file named on the command line: every argument is part of it.
 
+#include "TeamFile.h"
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,5 +14,8 @@ namespace zub {
 // The arguments after the program's own name, joined by single spaces; empty
 // arguments add nothing, not even a space.
 std::string joinParamFile(const std::vector<std::string>& arguments);
+
+// Begins reading the team file the arguments name; none when they name none.
+std::unique_ptr<TeamFileReadAhead> readParamFileAhead(const std::vector<std::string>& arguments);
 
 } // namespace zub

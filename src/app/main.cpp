@@ -5,6 +5,7 @@
 #include "AppIcon.h"
 #include "AppId.h"
 #include "DisplayFailure.h"
+#include "ParamFile.h"
 #include "TApplication.h"
 #include "ttAbout.h"
 #include "ttHome.h"
@@ -105,6 +106,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!hasDisplay())
         needDisplay();
+    // A large team file takes about as long to read as Qt takes to start, so
+    // the two go on at once.
+    std::unique_ptr<zub::TeamFileReadAhead> readAhead = zub::readParamFileAhead(arguments);
 
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
@@ -122,7 +126,7 @@ int main(int argc, char** argv) {
     // in the task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZUB_APP_ID));
     try {
-        zub::Form1 = new zub::TForm1(std::move(arguments));
+        zub::Form1 = new zub::TForm1(std::move(arguments), std::move(readAhead));
         zub::Form2 = new zub::TForm2(zub::Form1);
         zub::Form3 = new zub::TForm3(zub::Form1);
     } catch (const std::exception& error) {

@@ -79,8 +79,10 @@ std::string captionBytes(const QLabel* label) {
 
 } // namespace
 
-TForm1::TForm1(std::vector<std::string> arguments, QWidget* parent)
-    : TForm(Border::MainWindow, parent), m_arguments(std::move(arguments)) {
+TForm1::TForm1(std::vector<std::string> arguments, std::unique_ptr<TeamFileReadAhead> readAhead,
+               QWidget* parent)
+    : TForm(Border::MainWindow, parent), m_arguments(std::move(arguments)),
+      m_readAhead(std::move(readAhead)) {
     createControls();
     setTabOrders();
     connectHandlers();
@@ -299,12 +301,19 @@ void TForm1::FormCreate(QObject*) {
         buildBlankRoster(ListBox1->items(), "DEF");
     } else {
         ListBox1->items().clear();
-        ListBox1->items().assign(readTeamFile(ParamFile));
+        ListBox1->items().assign(readParamFile());
         decodeHeader();
     }
     RadioButton1Click(this);
     ListBox1->setItemIndex(1);
     ListBox1Click(this);
+}
+
+LineStore TForm1::readParamFile() {
+    const std::unique_ptr<TeamFileReadAhead> readAhead = std::move(m_readAhead);
+    if (readAhead && readAhead->fileName() == ParamFile)
+        return readAhead->take();
+    return readTeamFile(ParamFile);
 }
 
 void TForm1::RadioButton1Click(QObject*) {

@@ -25,6 +25,7 @@
 #include "TForm.h"
 #include "TListBox.h"
 #include "TMaskEdit.h"
+#include "TeamFile.h"
 
 #include <QString>
 
@@ -38,8 +39,11 @@ class TForm1 : public TForm {
     Q_OBJECT
 public:
     // `arguments` are the command-line arguments after the program's name,
-    // as they came; they name the team file to open.
-    explicit TForm1(std::vector<std::string> arguments, QWidget* parent = nullptr);
+    // as they came; they name the team file to open. `readAhead` is the read
+    // of that file begun before the toolkit started (readParamFileAhead), or
+    // none; start-up reads the file itself if it reads another.
+    TForm1(std::vector<std::string> arguments, std::unique_ptr<TeamFileReadAhead> readAhead,
+           QWidget* parent = nullptr);
 
     TGroupBox* GroupBox1;
     TRadioButton* RadioButton1;
@@ -146,6 +150,9 @@ private:
     // Runs a handler through the application's runner.
     template <typename Handler> void bind(QObject* sender, Handler handler);
     void decodeHeader();
+    // The team file named on the command line, read now or taken from the
+    // read begun before the window was built.
+    LineStore readParamFile();
     void emptyAllFields();
     // Starts the edit history on the roster as start-up left it, with its keys.
     void createHistory();
@@ -155,6 +162,7 @@ private:
     void redoKey();
 
     std::vector<std::string> m_arguments;
+    std::unique_ptr<TeamFileReadAhead> m_readAhead;
     EntryFields m_fields;
     std::unique_ptr<RosterHistory> m_history;
 };

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -322,7 +324,16 @@ LineStore splitTeamText(std::string_view text, const std::string& fileName) {
     return splitter.finish();
 }
 
-LineStore readTeamFile(const std::string& fileName) {
+TeamFileRead::TeamFileRead(std::string fileName, std::size_t piece)
+    : m_fileName(std::move(fileName)), m_piece(std::max<std::size_t>(piece, 1)),
+      m_splitter(m_fileName) {}
+
+TeamFileRead::~TeamFileRead() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void TeamFileRead::open() {
     // Only a regular file is read. A named pipe waits in open() for a writer
     // and then in read() for its bytes, a terminal waits for typing, and a
     // device may never end, so any of those would hang the window: they are
@@ -332,31 +343,167 @@ LineStore readTeamFile(const std::string& fileName) {
     // descriptor stays non-blocking: a file that would keep a read waiting
     // fails as unreadable instead.
     struct stat st;
-    if (::stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        throw EFOpenError(fileName);
-    FileHandle file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!file.valid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        throw EFOpenError(fileName);
-    // The text is read straight into one buffer, a megabyte at a time. The
-    // buffer is made the file's size at once, and a byte more to see whether
-    // it has grown; a file that has grows the buffer as it comes.
-    constexpr std::size_t kPiece = 1 << 20;
-    TeamTextSplitter splitter(fileName);
-    const std::size_t expected = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 0;
-    splitter.room(expected);
-    for (std::size_t total = 0;;) {
-        const std::size_t piece = total < expected ? std::min(kPiece, expected - total) : kPiece;
-        const ssize_t n = ::read(file.get(), splitter.room(piece), piece);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw EFOpenError(fileName);
-        }
-        if (n == 0 || !splitter.commit(static_cast<std::size_t>(n)))
-            break;
-        total += static_cast<std::size_t>(n);
+    if (::stat(m_fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        throw EFOpenError(m_fileName);
+    m_fd = ::open(m_fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))
+        throw EFOpenError(m_fileName);
+    // The buffer is made the file's size at once, and a byte more to see
+    // whether it has grown; a file that has grows the buffer as it comes.
+    m_size = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+    m_buffer = m_splitter.room(m_size > 0 ? m_size + 1 : 0);
+    const std::lock_guard lock(m_mutex);
+    m_back = m_size;
+    m_state = State::Open;
+    m_changed.notify_all();
+}
+
+// Into the text, where the splitter takes it next. Inside the file's first
+// size the buffer never moves, so helpers may be writing further on.
+std::size_t TeamFileRead::readAt(std::size_t offset, std::size_t size) {
+    char* into = m_splitter.room(size);
+    for (;;) {
+        const ssize_t n = ::pread(m_fd, into, size, static_cast<off_t>(offset));
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            throw EFOpenError(m_fileName);
     }
-    return splitter.finish();
+}
+
+void TeamFileRead::endHelp() {
+    std::unique_lock lock(m_mutex);
+    m_state = State::Ended;
+    m_changed.notify_all();
+    m_changed.wait(lock, [this] { return m_helping == 0; });
+}
+
+LineStore TeamFileRead::run() {
+    // However the read ends, no helper goes on writing into the buffer or
+    // reading the file.
+    struct StopHelpers {
+        TeamFileRead& read;
+        ~StopHelpers() { read.endHelp(); }
+    } stopHelpers{*this};
+    if (m_fd < 0)
+        open();
+
+    // The reading thread's part: pieces from the start up to the helpers'.
+    std::size_t at = 0;
+    for (;;) {
+        std::size_t want;
+        {
+            const std::lock_guard lock(m_mutex);
+            want = std::min(m_piece, m_back - at);
+            m_front = at + want;
+        }
+        if (want == 0)
+            break;
+        const std::size_t n = readAt(at, want);
+        if (n == 0 || !m_splitter.commit(n)) {
+            endHelp();
+            return m_splitter.finish();
+        }
+        at += n;
+    }
+
+    // The helpers' pieces, in the file's order, for as long as they hold
+    // the bytes that come next.
+    endHelp();
+    std::sort(m_helped.begin(), m_helped.end(),
+              [](const Helped& a, const Helped& b) { return a.offset < b.offset; });
+    for (const Helped& piece : m_helped) {
+        if (piece.offset != at || !piece.whole)
+            break;
+        if (!m_splitter.commit(piece.size))
+            return m_splitter.finish();
+        at += piece.size;
+    }
+
+    // The rest, and what the file has grown by since it was opened.
+    const std::size_t expected = m_size > 0 ? m_size + 1 : 0;
+    for (;;) {
+        const std::size_t want = at < expected ? std::min(m_piece, expected - at) : m_piece;
+        const std::size_t n = readAt(at, want);
+        if (n == 0 || !m_splitter.commit(n))
+            break;
+        at += n;
+    }
+    return m_splitter.finish();
+}
+
+void TeamFileRead::help() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_state != State::Closed; });
+    // The last pieces before the reading thread are left to it, so it
+    // seldom finds a piece still being read.
+    while (m_state == State::Open && m_back - m_front >= 3 * m_piece) {
+        const std::size_t offset = m_back - m_piece;
+        m_back = offset;
+        ++m_helping;
+        lock.unlock();
+        std::size_t got = 0;
+        while (got < m_piece) {
+            const ssize_t n = ::pread(m_fd, m_buffer + offset + got, m_piece - got,
+                                      static_cast<off_t>(offset + got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        lock.lock();
+        m_helped.push_back({offset, m_piece, got == m_piece});
+        --m_helping;
+        m_changed.notify_all();
+        if (got < m_piece)
+            break;
+    }
+}
+
+TeamFileReadAhead::TeamFileReadAhead(std::string fileName)
+    : m_fileName(std::move(fileName)), m_read(std::make_shared<TeamFileRead>(m_fileName)) {
+    try {
+        m_lines = std::async(std::launch::async, [read = m_read] { return read->run(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: take() reads the file itself.
+    }
+}
+
+TeamFileReadAhead::~TeamFileReadAhead() {
+    if (m_lines.valid())
+        m_lines.wait();
+}
+
+LineStore TeamFileReadAhead::take() {
+    if (!m_lines.valid())
+        return m_read->run();
+    m_read->help();
+    return m_lines.get();
+}
+
+LineStore readTeamFile(const std::string& fileName) {
+    // A large file is copied by two threads; a small one is read before a
+    // thread would have started.
+    constexpr std::size_t kHelpedFrom = 8 << 20;
+    TeamFileRead read(fileName);
+    read.open();
+    std::thread helper;
+    if (read.size() >= kHelpedFrom) {
+        try {
+            helper = std::thread([&read] { read.help(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: one reads it all.
+        }
+    }
+    struct Join {
+        std::thread& thread;
+        ~Join() {
+            if (thread.joinable())
+                thread.join();
+        }
+    } join{helper};
+    return read.run();
 }
 
 void writeTeamFile(const std::string& fileName, const LineStore& lines) {

@@ -6,10 +6,15 @@
 
 #include "LineStore.h"
 
+#include <condition_variable>
 #include <cstddef>
+#include <future>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zub {
 
@@ -61,6 +66,86 @@ private:
 // for good; nothing is read from those. Nothing is returned on failure, so a
 // caller that replaces its roster only with the result keeps the old roster.
 LineStore readTeamFile(const std::string& fileName);
+
+// One read of a team file, as readTeamFile does it, that other threads may
+// help. Copying a large file into fresh memory costs a page fault a page, as
+// much again as the copy itself; so while the reading thread reads the file
+// from its start and cuts it into lines, a helper reads pieces from its end
+// straight into the same buffer, and the reading thread only cuts those when
+// it gets there. The two never write the same bytes: each piece is taken
+// under a lock before it is read. A helper that meets an error or the file's
+// end leaves the rest to the reading thread, so the lines and the errors are
+// readTeamFile's, helped or not.
+class TeamFileRead {
+public:
+    static constexpr std::size_t kPiece = 256 << 10;
+
+    // `piece`: the bytes one read asks for.
+    explicit TeamFileRead(std::string fileName, std::size_t piece = kPiece);
+    ~TeamFileRead();
+    TeamFileRead(const TeamFileRead&) = delete;
+    TeamFileRead& operator=(const TeamFileRead&) = delete;
+
+    // Opens the file and makes the buffer its size; run() does it if nobody
+    // has. Throws EFOpenError as readTeamFile does.
+    void open();
+    // The size the open file reported.
+    std::size_t size() const { return m_size; }
+    // The reading thread: the whole read. Throws as readTeamFile does. Once.
+    LineStore run();
+    // A helper: reads pieces from the end until it nears the reading thread
+    // or the read ends. Waits for the file to be opened.
+    void help();
+
+private:
+    std::size_t readAt(std::size_t offset, std::size_t size);
+    // Helpers stop; returns once none is reading.
+    void endHelp();
+
+    struct Helped {
+        std::size_t offset;
+        std::size_t size;
+        bool whole; // every byte of it was read
+    };
+    enum class State { Closed, Open, Ended };
+
+    std::string m_fileName;
+    std::size_t m_piece;
+    int m_fd = -1;
+    std::size_t m_size = 0;
+    TeamTextSplitter m_splitter;
+    char* m_buffer = nullptr;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    State m_state = State::Closed;
+    std::size_t m_front = 0; // the reading thread has taken the bytes before it
+    std::size_t m_back = 0;  // helpers have taken the bytes from it to m_size
+    int m_helping = 0;       // helpers reading now
+    std::vector<Helped> m_helped;
+};
+
+// A team file read on a thread of its own. The program begins reading the
+// file named on its command line before it builds its windows, so that the
+// read and the toolkit's start-up go on at the same time; the thread that
+// takes the lines helps with the rest of the read.
+class TeamFileReadAhead {
+public:
+    explicit TeamFileReadAhead(std::string fileName);
+    // Waits for the read, whose lines nobody took.
+    ~TeamFileReadAhead();
+    TeamFileReadAhead(const TeamFileReadAhead&) = delete;
+    TeamFileReadAhead& operator=(const TeamFileReadAhead&) = delete;
+
+    const std::string& fileName() const { return m_fileName; }
+    // The lines, or what readTeamFile would have thrown. Once.
+    LineStore take();
+
+private:
+    std::string m_fileName;
+    std::shared_ptr<TeamFileRead> m_read;
+    std::future<LineStore> m_lines;
+};
 
 // Writes every line followed by CR LF; an empty roster gives an empty file.
 // The new content goes to a temporary file beside the target and replaces the

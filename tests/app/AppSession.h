@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The program as main() starts it, for the window tests: the application
-// object and the three windows, with a driver for the modal windows that
-// start-up or a command opens.
+// object, the read of the named team file begun first and the three windows, with a driver for the
+// modal windows that start-up or a command opens.
 
 #include "ModalDriver.h"
+#include "ParamFile.h"
 #include "TApplication.h"
 #include "ttAbout.h"
 #include "ttHome.h"
@@ -23,7 +24,8 @@ namespace zub::test {
 class AppSession {
 public:
     explicit AppSession(std::vector<std::string> arguments = {}) {
-        Form1 = new TForm1(std::move(arguments));
+        std::unique_ptr<TeamFileReadAhead> readAhead = readParamFileAhead(arguments);
+        Form1 = new TForm1(std::move(arguments), std::move(readAhead));
         Form2 = new TForm2(Form1);
         Form3 = new TForm3(Form1);
     }

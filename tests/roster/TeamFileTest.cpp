@@ -207,8 +207,91 @@ TEST_P(TeamFileFramingTest, ReadsLines) {
     }
 }
 
+// A helper that reads first, from the end in tiny pieces, meets the reading
+// thread inside the text, at a line end, inside a CR LF or a long line.
+TEST_P(TeamFileFramingTest, HelpedReadsGiveTheSameLines) {
+    const FramingCase& row = GetParam();
+    const std::string path = (dir / "team.dat").string();
+    writeBytes(path, row.bytes);
+
+    for (const std::size_t piece : {1, 2, 3, 7, 64}) {
+        SCOPED_TRACE(piece);
+        TeamFileRead read(path, piece);
+        read.open();
+        read.help();
+        if (row.error) {
+            try {
+                read.run();
+                ADD_FAILURE() << "no error";
+            } catch (const ELineTooLong& e) {
+                EXPECT_EQ(e.what(), "Cannot open file " + path + row.error);
+            }
+        } else {
+            EXPECT_EQ(read.run(), row.lines);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, TeamFileFramingTest, testing::ValuesIn(kFramingCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Large enough that a helper thread reads beside the reading one, and that
+// start-up's read ahead is helped by the thread that takes it.
+TEST_F(TeamFileTest, ALargeFileReadByTwoThreadsGivesItsLines) {
+    std::mt19937 random(20261215);
+    std::string bytes;
+    const char* const ends[] = {"\r\n", "\n", "\r", "\n\r"};
+    while (bytes.size() < (9u << 20)) {
+        bytes.append(random() % 120, static_cast<char>('A' + random() % 26));
+        bytes += ends[random() % 4];
+    }
+    const std::string path = (dir / "large.dat").string();
+    writeBytes(path, bytes);
+    const std::vector<std::string> lines = splitTeamText(bytes, path).lines();
+
+    EXPECT_EQ(readTeamFile(path), lines);
+    TeamFileReadAhead ahead(path);
+    EXPECT_EQ(ahead.take(), lines);
+}
+
+// Bytes added after the helper has read are read too; a file cut short
+// before the reading thread's part ends there.
+TEST_F(TeamFileTest, AFileChangedAfterTheHelperReadIsReadAsItStands) {
+    std::string bytes;
+    for (int i = 0; i < 100; ++i)
+        bytes += "line " + std::to_string(i) + "\r\n";
+    const std::string path = (dir / "team.dat").string();
+    writeBytes(path, bytes);
+
+    TeamFileRead grown(path, 16);
+    grown.open();
+    grown.help();
+    std::ofstream(path, std::ios::binary | std::ios::app) << "tail\r\n";
+    EXPECT_EQ(grown.run(), splitTeamText(bytes + "tail\r\n", path).lines());
+
+    writeBytes(path, bytes);
+    TeamFileRead cut(path, 16);
+    cut.open();
+    cut.help();
+    fs::resize_file(path, 21); // inside the first three pieces, left to the reading thread
+    EXPECT_EQ(cut.run(), splitTeamText(bytes.substr(0, 21), path).lines());
+}
+
+// Start-up's read ahead fails as the read itself would, when the lines are
+// taken, and never waits on a pipe.
+TEST_F(TeamFileTest, AReadAheadRefusesAsTheReadDoes) {
+    const fs::path missing = dir / "missing.dat";
+    const fs::path pipe = namedPipe(dir / "pipe.dat", false);
+    for (const fs::path& path : {missing, pipe}) {
+        TeamFileReadAhead ahead(path.string());
+        try {
+            ahead.take();
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(e.what(), "Cannot open file " + path.string());
+        }
+    }
+}
 
 // A file is read to its end, not to the size it reports: past the first
 // read buffer, and also when it reports no size at all (as /proc files do).
