@@ -3,6 +3,7 @@
 #include "TListBox.h"
 
 #include "Cp1252Text.h"
+#include "TListBoxAccessible.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -85,6 +86,7 @@ TListBox::TListBox(QWidget* parent) : QAbstractItemView(parent), m_model(m_lines
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Removed rows have no virtual of their own to follow.
     connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &TListBox::linesMoved);
+    installListBoxAccessible();
 }
 
 int TListBox::itemIndex() const {
@@ -247,6 +249,12 @@ void TListBox::scrollContentsBy(int, int) {
 void TListBox::linesMoved() {
     updateGeometries();
     viewport()->update();
+    listBoxLinesMoved(this);
+}
+
+void TListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    listBoxCurrentChanged(this, current.isValid() ? current.row() : -1);
 }
 
 void TListBox::reset() {

@@ -5,6 +5,7 @@
 #include "TListBox.h"
 #include "Cp1252Text.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QScrollBar>
@@ -159,6 +160,50 @@ TEST_F(ListBox, KeysAndClicksFollowALongScrolledList) {
     // The last line goes, and the scrolling shrinks with it.
     list.items().del(999);
     EXPECT_EQ(list.verticalScrollBar()->maximum(), 999 - rows);
+}
+
+// Assistive tools see what the window shows: a list whose items are the
+// lines, by their text, place and selection, followed through every change.
+// (The events that tell them of a new selection go out only while a tool
+// listens, which a test cannot arrange without Qt's private parts.)
+TEST_F(ListBox, ToolsSeeTheLinesAsItemsOfAList) {
+    list.items().put(3, "03 Pe\xf1"
+                        "a");
+    QAccessibleInterface* tool = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->role(), QAccessible::List);
+    ASSERT_EQ(tool->childCount(), 4);
+
+    QAccessibleInterface* item = tool->child(3);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::ListItem);
+    EXPECT_EQ(item->text(QAccessible::Name), QString::fromUtf8("03 Peña"));
+    EXPECT_EQ(item->parent(), tool);
+    EXPECT_EQ(tool->indexOfChild(item), 3);
+    EXPECT_EQ(tool->child(3), item);
+    const QRect row = list.visualRect(list.model()->index(3, 0));
+    EXPECT_EQ(item->rect(), QRect(list.viewport()->mapToGlobal(row.topLeft()), row.size()));
+    EXPECT_EQ(tool->childAt(item->rect().center().x(), item->rect().center().y()), item);
+    EXPECT_EQ(tool->child(4), nullptr);
+
+    list.setItemIndex(2);
+    EXPECT_TRUE(tool->child(2)->state().selected);
+    EXPECT_FALSE(tool->child(3)->state().selected);
+    list.setFocus();
+    clickRow(1);
+    EXPECT_TRUE(tool->child(1)->state().focused);
+
+    // Once the lines move, the items made before are gone, so none names a
+    // line by its old place.
+    const QAccessible::Id third = QAccessible::uniqueId(tool->child(3));
+    list.items().del(0);
+    EXPECT_EQ(QAccessible::accessibleInterface(third), nullptr);
+    ASSERT_EQ(tool->childCount(), 3);
+    EXPECT_EQ(tool->child(0)->text(QAccessible::Name), "01 first");
+    list.items().add("04 fourth");
+    EXPECT_EQ(tool->child(3)->text(QAccessible::Name), "04 fourth");
+    list.items().put(0, "01 changed");
+    EXPECT_EQ(tool->child(0)->text(QAccessible::Name), "01 changed");
 }
 
 } // namespace
