@@ -252,6 +252,11 @@ void TListBox::linesMoved() {
     listBoxLinesMoved(this);
 }
 
+void TListBox::focusInEvent(QFocusEvent* event) {
+    QAbstractItemView::focusInEvent(event);
+    listBoxFocusIn(this, itemIndex());
+}
+
 void TListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QAbstractItemView::currentChanged(current, previous);
     listBoxCurrentChanged(this, current.isValid() ? current.row() : -1);

@@ -107,6 +107,12 @@ public:
         return -1;
     }
 
+    // The current line, while the list has the focus: what a tool reads
+    // when the focus comes to the list.
+    QAccessibleInterface* focusChild() const override {
+        return list()->hasFocus() ? child(list()->itemIndex()) : nullptr;
+    }
+
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint at = list()->viewport()->mapFromGlobal(QPoint(x, y));
         const QModelIndex index = list()->indexAt(at);
@@ -148,6 +154,14 @@ void listBoxLinesMoved(TListBox* list) {
         found->second->forgetItems();
 }
 
+void listBoxFocusIn(TListBox* list, int row) {
+    if (!QAccessible::isActive() || row < 0)
+        return;
+    QAccessibleEvent focus(list, QAccessible::Focus);
+    focus.setChild(row);
+    QAccessible::updateAccessibility(&focus);
+}
+
 void listBoxCurrentChanged(TListBox* list, int row) {
     // Only when a tool listens, as Qt's own views do: an event makes the item.
     if (!QAccessible::isActive() || row < 0)
@@ -155,11 +169,8 @@ void listBoxCurrentChanged(TListBox* list, int row) {
     QAccessibleEvent selection(list, QAccessible::Selection);
     selection.setChild(row);
     QAccessible::updateAccessibility(&selection);
-    if (list->hasFocus()) {
-        QAccessibleEvent focus(list, QAccessible::Focus);
-        focus.setChild(row);
-        QAccessible::updateAccessibility(&focus);
-    }
+    if (list->hasFocus())
+        listBoxFocusIn(list, row);
 }
 
 } // namespace zub

@@ -25,4 +25,7 @@ void listBoxLinesMoved(TListBox* list);
 // which item is now selected, and focused if the list has the focus.
 void listBoxCurrentChanged(TListBox* list, int row);
 
+// The list took the focus: tools are told which item has it.
+void listBoxFocusIn(TListBox* list, int row);
+
 } // namespace zub

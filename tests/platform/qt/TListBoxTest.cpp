@@ -192,6 +192,7 @@ TEST_F(ListBox, ToolsSeeTheLinesAsItemsOfAList) {
     list.setFocus();
     clickRow(1);
     EXPECT_TRUE(tool->child(1)->state().focused);
+    EXPECT_EQ(tool->focusChild(), tool->child(1));
 
     // Once the lines move, the items made before are gone, so none names a
     // line by its old place.
