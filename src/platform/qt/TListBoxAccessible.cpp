@@ -139,6 +139,15 @@ QAccessibleInterface* listBoxFactory(const QString& className, QObject* object) 
     return nullptr;
 }
 
+// Only when a tool listens, as Qt's own views do: an event makes the item.
+void tellTools(TListBox* list, QAccessible::Event type, int row) {
+    if (!QAccessible::isActive() || row < 0)
+        return;
+    QAccessibleEvent event(list, type);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
 void installListBoxAccessible() {
@@ -155,22 +164,13 @@ void listBoxLinesMoved(TListBox* list) {
 }
 
 void listBoxFocusIn(TListBox* list, int row) {
-    if (!QAccessible::isActive() || row < 0)
-        return;
-    QAccessibleEvent focus(list, QAccessible::Focus);
-    focus.setChild(row);
-    QAccessible::updateAccessibility(&focus);
+    tellTools(list, QAccessible::Focus, row);
 }
 
 void listBoxCurrentChanged(TListBox* list, int row) {
-    // Only when a tool listens, as Qt's own views do: an event makes the item.
-    if (!QAccessible::isActive() || row < 0)
-        return;
-    QAccessibleEvent selection(list, QAccessible::Selection);
-    selection.setChild(row);
-    QAccessible::updateAccessibility(&selection);
+    tellTools(list, QAccessible::Selection, row);
     if (list->hasFocus())
-        listBoxFocusIn(list, row);
+        tellTools(list, QAccessible::Focus, row);
 }
 
 } // namespace zub
