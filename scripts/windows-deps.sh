@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+# SPDX-License-Identifier: MIT
+# Builds what the Windows build links against, once per machine: Qt (the
+# host's version, from Debian's qt6-base source package, with only what the
+# editor and its tests use) and GoogleTest (from Debian's googletest source),
+# both with MinGW-w64, into a cache folder outside the clone. Later runs find
+# them there and build nothing. Prints the folder the builds are in.
+#
+# The cache: $ZUB_WINDOWS_CACHE, else ~/.cache/zub-player-editor-windows
+# (or under $XDG_CACHE_HOME). Qt takes about 80 MB of it, GoogleTest 2 MB;
+# `rm -rf` the folder to build them again. A change of the options below
+# makes a build of its own beside the old one.
+set -euo pipefail
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+cache="${ZUB_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zub-player-editor-windows}"
+toolchain="$repo/cmake/mingw-w64-x86_64.cmake"
+jobs="$(nproc)"
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+# Qt with the modules and plugins the editor and its tests use: Core, Gui,
+# Widgets and Test, the Windows platform plugin and style, the offscreen
+# plugin. Its own copies of zlib, pcre2, libpng, harfbuzz and freetype, so
+# the DLLs need nothing but Windows. The tablet support needs a header that
+# Debian's source leaves out; Direct2D (and with it DirectWrite 3) draws
+# nothing the editor needs. OpenGL stays as Qt has it on Windows (opengl32
+# loaded when wanted), which is what the Windows plugin is written for.
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+    -DFEATURE_icu=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_doubleconversion=OFF
+)
+qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+qt_key="$(printf '%s\n' "$qt_version" "${qt_options[@]}" | sha256sum | cut -c1-12)"
+qt_prefix="$cache/qt-${qt_version//[^0-9A-Za-z.+]/_}-$qt_key"
+gtest_prefix="$cache/googletest"
+
+# Debian's sources: apt needs deb-src entries for its source mechanism.
+ensure_deb_src() {
+    if apt-get source --print-uris -qq qt6-base >/dev/null 2>&1; then
+        return
+    fi
+    echo "Adding Debian's source packages to apt's sources"
+    . /etc/os-release
+    printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" \
+        "Suites: $VERSION_CODENAME" "Components: main" \
+        "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
+        $sudo tee /etc/apt/sources.list.d/zub-player-editor-deb-src.sources >/dev/null
+    $sudo apt-get update -qq
+}
+
+build_qt() {
+    [ -f "$qt_prefix/.complete" ] && return
+    ensure_deb_src
+    local work="$cache/qt-build"
+    rm -rf "$work" "$qt_prefix"
+    mkdir -p "$work"
+    echo "Building Qt $qt_version for Windows into $qt_prefix (once; about 40 minutes on two cores)"
+    (cd "$work" && apt-get source -qq --only-source "qt6-base=$qt_version" >/dev/null)
+    local src
+    src="$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
+    cmake -S "$src" -B "$work/build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_options[@]}" >"$work/configure.log"
+    cmake --build "$work/build" -j"$jobs" >"$work/build.log"
+    cmake --install "$work/build" >/dev/null
+    touch "$qt_prefix/.complete"
+    rm -rf "$work"
+}
+
+build_gtest() {
+    [ -f "$gtest_prefix/.complete" ] && return
+    local work="$cache/googletest-build"
+    rm -rf "$work" "$gtest_prefix"
+    cmake -S /usr/src/googletest -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest_prefix" \
+        -Dgtest_disable_pthreads=OFF >/dev/null
+    cmake --build "$work" -j"$jobs" >/dev/null
+    cmake --install "$work" >/dev/null
+    touch "$gtest_prefix/.complete"
+    rm -rf "$work"
+}
+
+mkdir -p "$cache"
+build_qt >&2
+build_gtest >&2
+echo "$qt_prefix;$gtest_prefix"
