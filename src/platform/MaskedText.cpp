@@ -44,20 +44,20 @@ MaskedText::MaskedText(const std::string& mask) : m_mask(mask) {
     }
 }
 
-std::string MaskedText::fieldText() const {
+std::string MaskedText::textWith(char empty) const {
     std::string out;
     out.reserve(m_slots.size());
     for (const Slot& s : m_slots)
-        out += s.value ? s.value : ' ';
+        out += s.value ? s.value : empty;
     return out;
 }
 
+std::string MaskedText::fieldText() const {
+    return textWith(' ');
+}
+
 std::string MaskedText::displayText() const {
-    std::string out;
-    out.reserve(m_slots.size());
-    for (const Slot& s : m_slots)
-        out += s.value ? s.value : '_';
-    return out;
+    return textWith('_');
 }
 
 void MaskedText::setFieldText(const std::string& text) {

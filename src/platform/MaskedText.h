@@ -79,6 +79,9 @@ private:
         char value; // the character, or 0 when empty (fixed: the character)
     };
 
+    // Every position's character, `empty` for an empty one.
+    std::string textWith(char empty) const;
+
     std::string m_mask;
     bool m_fillFromRight = false;
     std::vector<Slot> m_slots;
