@@ -128,11 +128,10 @@ void oneLine(benchmark::State& state, Command command, Bytes bytes) {
 // Selecting a line reads its columns into the entry fields.
 void select(benchmark::State& state) {
     EntryFields& fields = rosters->fields.fields;
-    bool enabled = false;
     oneLine(
         state,
         [&](LineList& lines, int at) {
-            readPlayerLine(lines, at, PlayerType::BatterStarting, fields, enabled);
+            readPlayerLine(lines, at, PlayerType::BatterStarting, fields);
         },
         [&](PlainLines::Line line) {
             for (const EntryFieldSpec& row : kEntryLayout)
@@ -148,11 +147,10 @@ void select(benchmark::State& state) {
 void selectInList(benchmark::State& state) {
     Rosters& r = *rosters;
     SideBySide timing({"blank"});
-    bool enabled = false;
     int n = 0;
     const auto selectAt = [&](ShownRoster& roster, int at) {
         roster.box.setItemIndex(at);
-        readPlayerLine(roster.lines(), at, PlayerType::BatterStarting, r.fields.fields, enabled);
+        readPlayerLine(roster.lines(), at, PlayerType::BatterStarting, r.fields.fields);
         roster.box.repaint();
     };
     for (auto _ : state) {

@@ -108,7 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlayerType type = PlayerType::BatterStarting;
     int selected = roster.count() > 1 ? 1 : -1;
     std::string defenseCaption = "DEF";
-    bool button1Enabled = false;
 
     // Assigned, not made anew, each step: the strings keep their buffers.
     Lines before;
@@ -119,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             switch (step) {
             case 0: // the user selects a line (or none)
                 selected = input.below(roster.count() + 2) - 1;
-                readPlayerLine(roster, selected, type, fields.fields, button1Enabled);
+                readPlayerLine(roster, selected, type, fields.fields);
                 break;
             case 1: // the Player Type
                 type = static_cast<PlayerType>(input.below(3));

@@ -338,14 +338,10 @@ void TForm1::RadioButton1Click(QObject*) {
 }
 
 void TForm1::ListBox1Click(QObject*) {
-    bool enabled = Button1->isEnabled();
-    try {
-        readPlayerLine(ListBox1->items(), ListBox1->itemIndex(), playerType(), m_fields, enabled);
-    } catch (...) {
-        Button1->setEnabled(enabled);
-        throw;
-    }
-    Button1->setEnabled(enabled);
+    // Apply follows the line before its columns are read, so a line that
+    // ends inside a column leaves it enabled along with the error.
+    Button1->setEnabled(isPlayerLine(ListBox1->items(), ListBox1->itemIndex()));
+    readPlayerLine(ListBox1->items(), ListBox1->itemIndex(), playerType(), m_fields);
 }
 
 void TForm1::Label11Click(QObject*) {

@@ -21,7 +21,7 @@ void applyPlayerLine(LineList& roster, int selectedIndex, PlayerType type,
         const Columns& columns = pitcher ? row.pitcher : row.batter;
         if (!columns.exists())
             continue;
-        if (columns.optional && length < columns.last)
+        if (!columns.inLineOf(length))
             continue;
         const std::string text = fields[row.number].fieldText();
         // An empty Gam-P field would write "   - " where the line has five

@@ -20,6 +20,9 @@ struct Columns {
     bool optional = false;
 
     constexpr bool exists() const { return first > 0; }
+    // Whether a line of `length` characters holds the column: a column that
+    // is not optional always counts, and a line too short for it is an error.
+    constexpr bool inLineOf(int length) const { return !optional || length >= last; }
 };
 
 struct EntryFieldSpec {

@@ -10,25 +10,26 @@
 
 namespace zub {
 
-void readPlayerLine(const LineList& roster, int selectedIndex, PlayerType type, EntryFields& fields,
-                    bool& button1Enabled) {
+bool isPlayerLine(const LineList& roster, int selectedIndex) {
     const std::string_view line = roster.get(selectedIndex);
-    // The first character is tested before the length, so an empty line is a
-    // range error rather than a short one.
-    if (charAt(line, 1) == '*' || line.size() <= 40) {
-        clearPlayerFields(fields);
-        button1Enabled = false;
-        return;
-    }
-    button1Enabled = true;
+    return charAt(line, 1) != '*' && line.size() > 40;
+}
 
+bool readPlayerLine(const LineList& roster, int selectedIndex, PlayerType type,
+                    EntryFields& fields) {
+    if (!isPlayerLine(roster, selectedIndex)) {
+        clearPlayerFields(fields);
+        return false;
+    }
+
+    const std::string_view line = roster.get(selectedIndex);
     const bool pitcher = isPitcher(type);
     const int length = static_cast<int>(line.size());
     for (const EntryFieldSpec& row : kEntryLayout) {
         const Columns& columns = pitcher ? row.pitcher : row.batter;
         if (!columns.exists())
             continue;
-        if (columns.optional && length < columns.last) {
+        if (!columns.inLineOf(length)) {
             // A short batter line has no later Gam-P values; HC keeps whatever
             // an earlier line put there.
             if (!pitcher)
@@ -38,6 +39,7 @@ void readPlayerLine(const LineList& roster, int selectedIndex, PlayerType type, 
         // charsAt reads every character before the field is touched.
         fields[row.number].setFieldText(charsAt(line, columns.first, columns.last));
     }
+    return true;
 }
 
 } // namespace zub

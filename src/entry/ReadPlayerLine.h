@@ -9,14 +9,21 @@
 
 namespace zub {
 
+// Whether the selected line is a player line, the only kind that Apply may
+// write the fields back into: not a section header ("*" first) and longer
+// than 40 characters. The first character is tested before the length, so an
+// empty line is an ERangeError rather than a short one; a bad index is an
+// EListError. The window sets Apply from this before the columns are read,
+// so a line that ends inside a column leaves Apply enabled with its error.
+bool isPlayerLine(const LineList& roster, int selectedIndex);
+
 // Copies the columns of the layout that `type` names into the player fields
-// and enables Apply. A section header line ("*" first) or a line of 40
-// characters or fewer empties the 21 player fields and disables Apply, so
-// that the default button cannot write empty values over a header line.
-// Errors (EListError for a bad index, ERangeError for a line that ends inside
-// a column) leave the fields already set with their new texts and the rest
-// as they were.
-void readPlayerLine(const LineList& roster, int selectedIndex, PlayerType type, EntryFields& fields,
-                    bool& button1Enabled);
+// and returns true: Apply can write them back. A line that is not a player
+// line empties the 21 player fields and returns false, so that the default
+// button cannot write empty values over a header line. Errors (those of
+// isPlayerLine, and ERangeError for a line that ends inside a column) leave
+// the fields already set with their new texts and the rest as they were.
+bool readPlayerLine(const LineList& roster, int selectedIndex, PlayerType type,
+                    EntryFields& fields);
 
 } // namespace zub

@@ -6,12 +6,12 @@
 
 namespace zub {
 
-std::string clearAllDefenseWord(const std::string& label11Caption) {
-    return label11Caption == "DEF" ? "DEF" : "ERR";
+std::string clearAllDefenseWord(const std::string& defenseWord) {
+    return defenseWord == "DEF" ? "DEF" : "ERR";
 }
 
-void clearAllRoster(LineList& roster, const std::string& label11Caption) {
-    buildBlankRoster(roster, clearAllDefenseWord(label11Caption));
+void clearAllRoster(LineList& roster, const std::string& defenseWord) {
+    buildBlankRoster(roster, clearAllDefenseWord(defenseWord));
 }
 
 } // namespace zub

@@ -11,9 +11,9 @@
 
 namespace zub {
 
-// "DEF" when the caption is exactly "DEF", otherwise "ERR".
-std::string clearAllDefenseWord(const std::string& label11Caption);
+// "DEF" when the word shown is exactly "DEF", otherwise "ERR".
+std::string clearAllDefenseWord(const std::string& defenseWord);
 
-void clearAllRoster(LineList& roster, const std::string& label11Caption);
+void clearAllRoster(LineList& roster, const std::string& defenseWord);
 
 } // namespace zub

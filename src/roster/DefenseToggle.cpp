@@ -14,12 +14,12 @@ constexpr int kDefenseColumn = 62;
 constexpr std::size_t kDefenseEnd = kDefenseColumn + 2;
 } // namespace
 
-std::string nextDefenseWord(const std::string& caption) {
-    return caption == "ERR" ? "DEF" : "ERR";
+std::string nextDefenseWord(const std::string& defenseWord) {
+    return defenseWord == "ERR" ? "DEF" : "ERR";
 }
 
-std::string toggleDefense(LineList& roster, const std::string& caption) {
-    const std::string word = nextDefenseWord(caption);
+std::string toggleDefense(LineList& roster, const std::string& defenseWord) {
+    const std::string word = nextDefenseWord(defenseWord);
 
     // Line 0 takes the word whatever it begins with; the word does not reach
     // characters 1-3, so line 0 is matched as it stands, like the others.

@@ -10,14 +10,14 @@
 
 namespace zub {
 
-// "DEF" when the caption is exactly "ERR", otherwise "ERR".
-std::string nextDefenseWord(const std::string& caption);
+// "DEF" when the word shown is exactly "ERR", otherwise "ERR".
+std::string nextDefenseWord(const std::string& defenseWord);
 
 // Writes the next word into line 0 and into every line that begins "* B" or
-// "*Be" (case-sensitive), and returns it as the new caption. Every line it
+// "*Be" (case-sensitive), and returns it as the word to show. Every line it
 // would touch is checked first, so an error (an empty roster, a line 0 or a
 // matching line too short for the column, any line shorter than 3 characters)
 // leaves the whole roster as it was.
-std::string toggleDefense(LineList& roster, const std::string& caption);
+std::string toggleDefense(LineList& roster, const std::string& defenseWord);
 
 } // namespace zub

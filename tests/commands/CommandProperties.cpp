@@ -29,8 +29,7 @@ struct Editor {
     test::MaskedEntryFields fields;
     int selected = -1;
     PlayerType type = PlayerType::BatterStarting;
-    std::string caption = "DEF";
-    bool applyEnabled = false;
+    std::string defenseWord = "DEF";
 };
 
 // A dialog field's text: two characters, mostly a slot number.
@@ -80,7 +79,7 @@ void runOne(Editor& e, Command command) {
         return;
     }
     case Command::Read:
-        readPlayerLine(e.roster, e.selected, e.type, e.fields.fields, e.applyEnabled);
+        readPlayerLine(e.roster, e.selected, e.type, e.fields.fields);
         return;
     case Command::Apply:
         applyPlayerLine(e.roster, e.selected, e.type, e.fields.fields);
@@ -104,14 +103,14 @@ void runOne(Editor& e, Command command) {
         playerSwitch(e.roster, *switchText(), *switchText());
         return;
     case Command::ToggleDefense:
-        e.caption = toggleDefense(e.roster, e.caption);
+        e.defenseWord = toggleDefense(e.roster, e.defenseWord);
         return;
     case Command::WriteHeader:
         writeTeamHeader(e.roster, e.fields.fields[20], e.fields.fields[21], e.fields.fields[22],
                         e.fields.fields[23]);
         return;
     case Command::ClearAll:
-        clearAllRoster(e.roster, e.caption);
+        clearAllRoster(e.roster, e.defenseWord);
         return;
     }
 }

@@ -167,9 +167,7 @@ TEST(ApplyPlayerLine, ReadThenApplyLeavesTheLineAsItWas) {
         SCOPED_TRACE(c.name);
         LineList roster{{c.line}};
         test::MaskedEntryFields f;
-        bool button1 = false;
-        readPlayerLine(roster, 0, c.type, f.fields, button1);
-        ASSERT_TRUE(button1);
+        ASSERT_TRUE(readPlayerLine(roster, 0, c.type, f.fields));
         applyPlayerLine(roster, 0, c.type, f.fields);
         EXPECT_EQ(roster.get(0), c.line);
     }
@@ -178,8 +176,7 @@ TEST(ApplyPlayerLine, ReadThenApplyLeavesTheLineAsItWas) {
 TEST(ApplyPlayerLine, UnderscoreInAValueComesBackAsSpace) {
     LineList roster{{with(kBatter4, 14, "_")}};
     test::MaskedEntryFields f;
-    bool button1 = false;
-    readPlayerLine(roster, 0, kBat, f.fields, button1);
+    readPlayerLine(roster, 0, kBat, f.fields);
     applyPlayerLine(roster, 0, kBat, f.fields);
     EXPECT_EQ(roster.get(0), with(kBatter4, 14, " "));
 }

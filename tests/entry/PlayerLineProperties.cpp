@@ -25,9 +25,7 @@ RC_GTEST_PROP(PlayerLineProperty, ReadThenUnchangedApplyKeepsEveryByte, ()) {
 
     LineList roster({std::string(40, ' '), line});
     test::MaskedEntryFields fields;
-    bool applyEnabled = false;
-    readPlayerLine(roster, 1, type, fields.fields, applyEnabled);
-    RC_ASSERT(applyEnabled);
+    RC_ASSERT(readPlayerLine(roster, 1, type, fields.fields));
     applyPlayerLine(roster, 1, type, fields.fields);
     RC_ASSERT(std::string(roster.get(1)) == expected);
     RC_ASSERT(std::string(roster.get(0)) == std::string(40, ' '));

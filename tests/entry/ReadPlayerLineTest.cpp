@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,11 @@ struct ReadCase {
     std::vector<std::string> roster;
     int index;
     PlayerType type;
-    bool buttonBefore;
+    // Apply before the line is selected, and after, as the window sets it
+    // from isPlayerLine before the columns are read.
+    bool applyBefore;
     std::string error;
-    bool buttonAfter;
+    bool applyAfter;
     // The fields that take a new text; every other player field keeps its old one.
     FieldTexts changed;
 };
@@ -213,12 +216,17 @@ TEST_P(ReadPlayerLine, SetsTheFieldsItReachesAndNoOthers) {
     test::MaskedEntryFields f;
     f.fillOld();
     f.set(22, "1984");
-    bool button1 = c.buttonBefore;
+    std::optional<bool> canApply;
 
-    EXPECT_EQ(test::errorOf([&] { readPlayerLine(roster, c.index, c.type, f.fields, button1); }),
+    EXPECT_EQ(test::errorOf([&] { canApply = readPlayerLine(roster, c.index, c.type, f.fields); }),
               c.error);
 
-    EXPECT_EQ(button1, c.buttonAfter);
+    bool apply = c.applyBefore;
+    test::errorOf([&] { apply = isPlayerLine(roster, c.index); });
+    EXPECT_EQ(apply, c.applyAfter);
+    if (c.error.empty()) {
+        EXPECT_EQ(canApply, c.applyAfter);
+    }
     FieldTexts expected;
     for (int n : kPlayerFieldNumbers)
         expected[n] = test::MaskedEntryFields::oldText(n);
@@ -239,21 +247,16 @@ TEST(ReadPlayerLine, HeaderLineDisablesApplyAndPlayerLineEnablesIt) {
     roster.put(1, kBatter4);
     const std::vector<std::string> before = roster.lines();
     test::MaskedEntryFields f;
-    bool button1 = false;
 
-    readPlayerLine(roster, 1, PlayerType::BatterStarting, f.fields, button1);
-    EXPECT_TRUE(button1);
+    EXPECT_TRUE(readPlayerLine(roster, 1, PlayerType::BatterStarting, f.fields));
     EXPECT_EQ(f.text(2), "Trammell, D       ");
 
-    readPlayerLine(roster, 0, PlayerType::BatterStarting, f.fields, button1);
-    EXPECT_FALSE(button1);
+    EXPECT_FALSE(readPlayerLine(roster, 0, PlayerType::BatterStarting, f.fields));
     EXPECT_EQ(f.text(2), std::string(18, ' '));
 
-    readPlayerLine(roster, 11, PlayerType::BatterStarting, f.fields, button1);
-    EXPECT_TRUE(button1);
+    EXPECT_TRUE(readPlayerLine(roster, 11, PlayerType::BatterStarting, f.fields));
 
-    readPlayerLine(roster, 10, PlayerType::Pitcher, f.fields, button1);
-    EXPECT_FALSE(button1);
+    EXPECT_FALSE(readPlayerLine(roster, 10, PlayerType::Pitcher, f.fields));
     EXPECT_EQ(roster.lines(), before);
 }
 
