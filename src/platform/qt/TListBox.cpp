@@ -86,7 +86,7 @@ TListBox::TListBox(QWidget* parent) : QAbstractItemView(parent), m_model(m_lines
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Removed rows have no virtual of their own to follow.
     connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &TListBox::linesMoved);
-    installListBoxAccessible();
+    makeListBoxAccessible(this);
 }
 
 int TListBox::itemIndex() const {
@@ -249,17 +249,11 @@ void TListBox::scrollContentsBy(int, int) {
 void TListBox::linesMoved() {
     updateGeometries();
     viewport()->update();
-    listBoxLinesMoved(this);
 }
 
 void TListBox::focusInEvent(QFocusEvent* event) {
     QAbstractItemView::focusInEvent(event);
     listBoxFocusIn(this, itemIndex());
-}
-
-void TListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QAbstractItemView::currentChanged(current, previous);
-    listBoxCurrentChanged(this, current.isValid() ? current.row() : -1);
 }
 
 void TListBox::reset() {

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QItemSelectionModel>
 #include <QPointer>
 
 #include <map>
@@ -66,26 +67,21 @@ private:
     int m_row;
 };
 
-class ListBoxAccessible;
-
-// The lists that tools have asked about, so that a change of the lines
-// reaches their items without making an interface for a list nobody reads.
-std::map<const TListBox*, ListBoxAccessible*>& asked() {
-    static std::map<const TListBox*, ListBoxAccessible*> lists;
-    return lists;
-}
-
 // The list: its items are made when asked for and kept until the lines move.
 class ListBoxAccessible : public QAccessibleWidget {
 public:
-    explicit ListBoxAccessible(TListBox* list)
-        : QAccessibleWidget(list, QAccessible::List), m_list(list) {
-        asked()[list] = this;
+    explicit ListBoxAccessible(TListBox* list) : QAccessibleWidget(list, QAccessible::List) {
+        // Lines inserted, removed or all replaced: the items made so far are
+        // dropped, so that none names a line by a place that has changed.
+        const QAbstractItemModel* model = list->model();
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, &m_linesMoved,
+                         [this] { forgetItems(); });
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, &m_linesMoved,
+                         [this] { forgetItems(); });
+        QObject::connect(model, &QAbstractItemModel::modelReset, &m_linesMoved,
+                         [this] { forgetItems(); });
     }
-    ~ListBoxAccessible() override {
-        forgetItems();
-        asked().erase(m_list);
-    }
+    ~ListBoxAccessible() override { forgetItems(); }
 
     int childCount() const override { return list()->items().count(); }
 
@@ -119,17 +115,18 @@ public:
         return index.isValid() ? child(index.row()) : nullptr;
     }
 
+private:
+    TListBox* list() const { return static_cast<TListBox*>(widget()); }
+
     void forgetItems() {
         for (const auto& [row, id] : m_items)
             QAccessible::deleteAccessibleInterface(id);
         m_items.clear();
     }
 
-private:
-    TListBox* list() const { return static_cast<TListBox*>(widget()); }
-
-    const TListBox* m_list; // the key it is known by, even once the list is gone
     mutable std::map<int, QAccessible::Id> m_items;
+    // Holds the connections to the model, which end with this interface.
+    QObject m_linesMoved;
 };
 
 QAccessibleInterface* listBoxFactory(const QString& className, QObject* object) {
@@ -150,27 +147,24 @@ void tellTools(TListBox* list, QAccessible::Event type, int row) {
 
 } // namespace
 
-void installListBoxAccessible() {
+void makeListBoxAccessible(TListBox* list) {
     static const bool installed = [] {
         QAccessible::installFactory(listBoxFactory);
         return true;
     }();
     (void)installed;
-}
-
-void listBoxLinesMoved(TListBox* list) {
-    if (const auto found = asked().find(list); found != asked().end())
-        found->second->forgetItems();
+    // Whoever moved it, by program or by the user.
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentChanged, list,
+                     [list](const QModelIndex& current) {
+                         const int row = current.isValid() ? current.row() : -1;
+                         tellTools(list, QAccessible::Selection, row);
+                         if (list->hasFocus())
+                             tellTools(list, QAccessible::Focus, row);
+                     });
 }
 
 void listBoxFocusIn(TListBox* list, int row) {
     tellTools(list, QAccessible::Focus, row);
-}
-
-void listBoxCurrentChanged(TListBox* list, int row) {
-    tellTools(list, QAccessible::Selection, row);
-    if (list->hasFocus())
-        tellTools(list, QAccessible::Focus, row);
 }
 
 } // namespace zub

@@ -6,24 +6,16 @@
 // Qt's own list views show theirs. An item is made only when a tool asks for
 // it, so a million lines cost nothing until they are read.
 
-class QAccessibleInterface;
-class QString;
-class QObject;
-
 namespace zub {
 
 class TListBox;
 
-// Makes the list's accessible side known to Qt; TListBox calls it.
-void installListBoxAccessible();
-
-// The lines have moved (inserted, removed or all replaced): the items made
-// so far are dropped, so none names a line by a place that has changed.
-void listBoxLinesMoved(TListBox* list);
-
-// The current line changed (by the user or by program): tools are told
-// which item is now selected, and focused if the list has the focus.
-void listBoxCurrentChanged(TListBox* list, int row);
+// Makes the list known to assistive tools; TListBox calls it once its model
+// is set. The list's accessible side, made when a tool first asks for it,
+// follows the lines through the model's signals, and tools that listen are
+// told of each change of the current line (which item is selected, and
+// focused if the list has the focus).
+void makeListBoxAccessible(TListBox* list);
 
 // The list took the focus: tools are told which item has it.
 void listBoxFocusIn(TListBox* list, int row);

@@ -207,5 +207,49 @@ TEST_F(ListBox, ToolsSeeTheLinesAsItemsOfAList) {
     EXPECT_EQ(tool->child(0)->text(QAccessible::Name), "01 changed");
 }
 
+// The items a tool was given are dropped whenever the lines move, however
+// they move, and only then: a line changed in place keeps its item.
+struct LinesChange {
+    const char* name;
+    void (*change)(LineList& lines);
+    bool dropsItems;
+};
+
+const LinesChange kLinesChanges[] = {
+    {"Removed", [](LineList& lines) { lines.del(3); }, true},
+    {"InsertedBefore", [](LineList& lines) { lines.insert(0, "*new header"); }, true},
+    {"Appended", [](LineList& lines) { lines.add("04 fourth"); }, true},
+    {"AllReplaced",
+     [](LineList& lines) {
+         lines.assign(LineStore{"01 a", "02 b", "03 c"});
+     },
+     true},
+    {"Cleared", [](LineList& lines) { lines.clear(); }, true},
+    {"ChangedInPlace", [](LineList& lines) { lines.put(2, "02 changed"); }, false},
+};
+
+void PrintTo(const LinesChange& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ListBoxLinesChange : public ListBox, public ::testing::WithParamInterface<LinesChange> {};
+
+TEST_P(ListBoxLinesChange, DropsTheItemsMadeOnlyWhenTheLinesMove) {
+    QAccessibleInterface* tool = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(tool, nullptr);
+    const QAccessible::Id second = QAccessible::uniqueId(tool->child(2));
+
+    GetParam().change(list.items());
+
+    EXPECT_EQ(QAccessible::accessibleInterface(second) == nullptr, GetParam().dropsItems);
+    EXPECT_EQ(tool->childCount(), list.items().count());
+    if (list.items().count() > 2) {
+        EXPECT_EQ(tool->child(2)->text(QAccessible::Name), fromCp1252(list.items().get(2)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ListBoxLinesChange, ::testing::ValuesIn(kLinesChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace zub
