@@ -144,6 +144,8 @@ public:
     RosterHistory& history() { return *m_history; }
 
 private:
+    // Builds the window (ttHomeControls.cpp): the controls, the Tab order
+    // (kHomeTabOrder), then the wiring of controls and keys to handlers.
     void createControls();
     void setTabOrders();
     void connectHandlers();

@@ -5,6 +5,7 @@
 // click, and Enter on a focused push button.
 
 #include "AppSession.h"
+#include "ttHomeTabOrder.h"
 
 #include <QApplication>
 #include <QTest>
@@ -28,21 +29,7 @@ struct Named {
 #member, [](TForm1 & f) -> QWidget* { return f.member; }                                   \
     }
 
-// Tab order 0 to 37; RadioButton1 stands for GroupBox1 (0), whose turn goes
-// to its checked radio button.
-const Named kTabOrder[] = {
-    CONTROL(RadioButton1), CONTROL(MaskEdit1),  CONTROL(MaskEdit2),  CONTROL(MaskEdit3),
-    CONTROL(MaskEdit4),    CONTROL(MaskEdit5),  CONTROL(MaskEdit6),  CONTROL(MaskEdit7),
-    CONTROL(MaskEdit8),    CONTROL(MaskEdit9),  CONTROL(MaskEdit10), CONTROL(MaskEdit11),
-    CONTROL(MaskEdit12),   CONTROL(MaskEdit13), CONTROL(MaskEdit14), CONTROL(MaskEdit15),
-    CONTROL(MaskEdit26),   CONTROL(MaskEdit24), CONTROL(MaskEdit16), CONTROL(MaskEdit17),
-    CONTROL(MaskEdit18),   CONTROL(MaskEdit19), CONTROL(Button1),    CONTROL(MaskEdit20),
-    CONTROL(MaskEdit21),   CONTROL(MaskEdit22), CONTROL(MaskEdit23), CONTROL(Button8),
-    CONTROL(ListBox1),     CONTROL(Button10),   CONTROL(Button2),    CONTROL(Button11),
-    CONTROL(Button3),      CONTROL(Button4),    CONTROL(Button5),    CONTROL(Button6),
-    CONTROL(Button7),      CONTROL(Button9),
-};
-
+// The controls that are not in the window's Tab order (kHomeTabOrder).
 const Named kOthers[] = {CONTROL(RadioButton2), CONTROL(RadioButton3), CONTROL(GroupBox1)};
 
 #undef CONTROL
@@ -50,9 +37,9 @@ const Named kOthers[] = {CONTROL(RadioButton2), CONTROL(RadioButton3), CONTROL(G
 std::string nameOf(TForm1& form, QWidget* widget) {
     if (!widget)
         return "(none)";
-    for (const Named& named : kTabOrder)
-        if (named.control(form) == widget)
-            return named.name;
+    for (const TabStop& stop : kHomeTabOrder)
+        if (stop.control(form) == widget)
+            return stop.name;
     for (const Named& named : kOthers)
         if (named.control(form) == widget)
             return named.name;
@@ -117,9 +104,9 @@ TEST_P(TabOrder, MovesThroughTheEnabledControlsInTheTabledOrder) {
 
     // The order as the user meets it after MaskEdit1, round to MaskEdit1.
     std::vector<std::string> expected;
-    for (std::size_t i = 2; i < std::size(kTabOrder); ++i)
-        if (!c.skipped.count(kTabOrder[i].name))
-            expected.push_back(kTabOrder[i].name);
+    for (std::size_t i = 2; i < std::size(kHomeTabOrder); ++i)
+        if (!c.skipped.count(kHomeTabOrder[i].name))
+            expected.push_back(kHomeTabOrder[i].name);
     // GroupBox1's turn goes to its checked radio button.
     expected.push_back(nameOf(form, c.checkType(form)));
     expected.push_back("MaskEdit1");

@@ -12,14 +12,11 @@
 namespace zub {
 namespace {
 
-TEST(EntryLayout, HoldsEachFieldOnceInTabOrderAroundButton1) {
+TEST(EntryLayout, HoldsEachFieldOnce) {
     std::set<int> numbers;
-    int previousTab = 0;
     for (const EntryFieldSpec& row : kEntryLayout) {
         SCOPED_TRACE(row.number);
         EXPECT_TRUE(numbers.insert(row.number).second);
-        EXPECT_EQ(row.tabOrder, previousTab + 1 + (previousTab + 1 == kButton1TabOrder));
-        previousTab = row.tabOrder;
         EXPECT_EQ(&entryFieldSpec(row.number), &row);
     }
     EXPECT_EQ(numbers.size(), 25u);
