@@ -28,6 +28,20 @@ void typeInto(QWidget* field, const QString& text) {
     QTest::keyClicks(field, text);
 }
 
+void switchSlots(TForm1& form, ModalDriver& driver, const QString& first, const QString& second,
+                 Confirm confirm) {
+    driver.expect([first, second, confirm](QWidget* modal) {
+        auto* dialog = static_cast<TForm2*>(modal);
+        typeInto(dialog->MaskEdit1, first);
+        typeInto(dialog->MaskEdit2, second);
+        if (confirm == Confirm::EnterKey)
+            QTest::keyClick(dialog->MaskEdit2, Qt::Key_Return);
+        else
+            QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+}
+
 std::vector<std::string> sampleTeamLines() {
     LineList roster;
     buildBlankRoster(roster, "DEF");

@@ -62,6 +62,13 @@ void clickLine(TListBox* list, int index);
 // Puts the cursor at the start of a field and types, as the user does.
 void typeInto(QWidget* field, const QString& text);
 
+// How the Switch Player dialog is left once both slot numbers are typed.
+enum class Confirm { SwitchButton, EnterKey };
+// Clicks "Player Switch" and, in its dialog, types the two slot numbers and
+// confirms.
+void switchSlots(TForm1& form, ModalDriver& driver, const QString& first, const QString& second,
+                 Confirm confirm = Confirm::SwitchButton);
+
 // A team file shaped like a real one: line 0 with a team header, batters,
 // pitchers and bench, CR LF after each line.
 std::vector<std::string> sampleTeamLines();

@@ -18,37 +18,35 @@ using namespace zub::test;
 
 namespace {
 
+// The program started without a team file, its window shown and active, and
+// a team file beside it to load.
 class EditSession : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         teamPath = dir.filePath(QStringLiteral("cubs.dat")).toStdString();
         writeBytes(teamPath, withCrLf(sampleTeamLines()));
+        app.show();
     }
 
     // Clicks "Load" or "Save" and types `path` into its dialog.
-    void throughDialog(QPushButton* button, ModalDriver& driver, const std::string& path) {
+    void throughDialog(QPushButton* button, const std::string& path) {
         driver.expect(
             [path](QWidget* dialog) { acceptFileDialog(dialog, QString::fromStdString(path)); });
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    void load(AppSession& app, ModalDriver& driver, const std::string& path) {
-        throughDialog(app.form().Button6, driver, path);
-    }
-    void save(AppSession& app, ModalDriver& driver, const std::string& path) {
-        throughDialog(app.form().Button7, driver, path);
-    }
+    void load(const std::string& path) { throughDialog(f.Button6, path); }
+    void save(const std::string& path) { throughDialog(f.Button7, path); }
 
     QTemporaryDir dir;
     std::string teamPath;
+    ModalDriver driver;
+    AppSession app;
+    TForm1& f = app.form();
 };
 
 TEST_F(EditSession, LoadEditSwitchToggleSaveGivesTheExpectedBytes) {
-    ModalDriver driver;
-    AppSession app;
-    app.show();
-    TForm1& f = app.form();
-    load(app, driver, teamPath);
+    load(teamPath);
     ASSERT_EQ(app.lines(), sampleTeamLines());
 
     // A batter: slot 02, a new name and home runs, Enter applies.
@@ -67,13 +65,7 @@ TEST_F(EditSession, LoadEditSwitchToggleSaveGivesTheExpectedBytes) {
     QTest::keyClick(f.MaskEdit24, Qt::Key_Return);
 
     // Switch slots 02 and 10 in the dialog.
-    driver.expect([](QWidget* modal) {
-        auto* dialog = static_cast<TForm2*>(modal);
-        typeInto(dialog->MaskEdit1, QStringLiteral("02"));
-        typeInto(dialog->MaskEdit2, QStringLiteral("10"));
-        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
-    });
-    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    switchSlots(f, driver, QStringLiteral("02"), QStringLiteral("10"));
 
     // Back to a batter type; the defense caption switches to "ERR".
     QTest::mouseClick(f.RadioButton1, Qt::LeftButton);
@@ -85,7 +77,7 @@ TEST_F(EditSession, LoadEditSwitchToggleSaveGivesTheExpectedBytes) {
     QTest::mouseClick(f.Button8, Qt::LeftButton);
 
     const std::string savedPath = dir.filePath(QStringLiteral("saved")).toStdString();
-    save(app, driver, savedPath);
+    save(savedPath);
 
     std::vector<std::string> expected = sampleTeamLines();
     expected[0] = "*N       E1985 CUBS         AB Hit  2B  3B  HR  BB  SO RBI B ERR SB CS Gam "
@@ -107,12 +99,9 @@ TEST_F(EditSession, UnchangedLoadAndSaveGivesTheSameBytes) {
     // without a line end: every line comes back, each with CR LF.
     const std::string odd = "*N       E1984\tX\n01 \xF1\xE9\x80 line\n\nlast";
     writeBytes(teamPath, odd);
-    ModalDriver driver;
-    AppSession app;
-    app.show();
-    load(app, driver, teamPath);
+    load(teamPath);
     const std::string savedPath = dir.filePath(QStringLiteral("same.dat")).toStdString();
-    save(app, driver, savedPath);
+    save(savedPath);
     EXPECT_EQ(readBytes(savedPath), "*N       E1984\tX\r\n01 \xF1\xE9\x80 line\r\n\r\nlast\r\n");
     // The short first line stops the team header read with an error, as designed.
     ASSERT_EQ(driver.boxes.size(), 1u);
@@ -125,11 +114,7 @@ TEST_F(EditSession, LoadThatFailsOrIsCancelledChangesNothing) {
     writeBytes(tooLong, longLine);
     const std::string missing = dir.filePath(QStringLiteral("missing.dat")).toStdString();
 
-    ModalDriver driver;
-    AppSession app;
-    app.show();
-    TForm1& f = app.form();
-    load(app, driver, teamPath);
+    load(teamPath);
     clickLine(f.ListBox1, 4);
     typeInto(f.MaskEdit2, QStringLiteral("Typed, Not Applied"));
     const std::vector<std::string> before = app.lines();
@@ -139,7 +124,7 @@ TEST_F(EditSession, LoadThatFailsOrIsCancelledChangesNothing) {
         if (path.empty())
             driver.expect(rejectDialog);
         else
-            load(app, driver, path);
+            load(path);
         if (path.empty())
             QTest::mouseClick(f.Button6, Qt::LeftButton);
         EXPECT_EQ(app.lines(), before);
@@ -152,22 +137,12 @@ TEST_F(EditSession, LoadThatFailsOrIsCancelledChangesNothing) {
 }
 
 TEST_F(EditSession, MessagesOfTheRosterCommands) {
-    ModalDriver driver;
-    AppSession app;
-    app.show();
-    TForm1& f = app.form();
     const std::vector<std::string> blank = app.lines();
 
     // The blank roster is full.
     QTest::mouseClick(f.Button2, Qt::LeftButton);
     // A slot that no line carries.
-    driver.expect([](QWidget* modal) {
-        auto* dialog = static_cast<TForm2*>(modal);
-        typeInto(dialog->MaskEdit1, QStringLiteral("05"));
-        typeInto(dialog->MaskEdit2, QStringLiteral("35"));
-        QTest::keyClick(dialog->MaskEdit2, Qt::Key_Return);
-    });
-    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    switchSlots(f, driver, QStringLiteral("05"), QStringLiteral("35"), Confirm::EnterKey);
     // Cancel in the dialog, and its close box.
     driver.expect([](QWidget* modal) {
         QTest::mouseClick(static_cast<TForm2*>(modal)->Button2, Qt::LeftButton);
@@ -177,7 +152,7 @@ TEST_F(EditSession, MessagesOfTheRosterCommands) {
     QTest::mouseClick(f.Button3, Qt::LeftButton);
     // Saving into a folder that does not exist.
     const std::string nowhere = dir.filePath(QStringLiteral("no/such/team.dat")).toStdString();
-    save(app, driver, nowhere);
+    save(nowhere);
 
     EXPECT_EQ(app.lines(), blank);
     EXPECT_TRUE(driver.allUsed());
@@ -192,11 +167,7 @@ TEST_F(EditSession, MessagesOfTheRosterCommands) {
 }
 
 TEST_F(EditSession, CommandsThatMoveTheSelectionLeaveTheFieldsAlone) {
-    ModalDriver driver;
-    AppSession app;
-    app.show();
-    TForm1& f = app.form();
-    load(app, driver, teamPath);
+    load(teamPath);
 
     // Remove the pitcher of slot 11, then add a slot at the end.
     clickLine(f.ListBox1, 12);
@@ -222,11 +193,7 @@ TEST_F(EditSession, CommandsThatMoveTheSelectionLeaveTheFieldsAlone) {
 }
 
 TEST_F(EditSession, ClearLineAndClearAll) {
-    ModalDriver driver;
-    AppSession app;
-    app.show();
-    TForm1& f = app.form();
-    load(app, driver, teamPath);
+    load(teamPath);
 
     clickLine(f.ListBox1, 1);
     QTest::mouseClick(f.Button4, Qt::LeftButton);
@@ -253,11 +220,7 @@ TEST_F(EditSession, ClearLineAndClearAll) {
 namespace {
 
 TEST_F(EditSession, EnterOnAHeaderLineChangesNothingAndAPlayerLineEnablesApplyAgain) {
-    ModalDriver driver;
-    AppSession app;
-    app.show();
-    TForm1& f = app.form();
-    load(app, driver, teamPath);
+    load(teamPath);
     const std::vector<std::string> loaded = app.lines();
 
     for (int header : {0, 10, 25}) {
@@ -273,10 +236,6 @@ TEST_F(EditSession, EnterOnAHeaderLineChangesNothingAndAPlayerLineEnablesApplyAg
 }
 
 TEST_F(EditSession, FileDialogsStartInTheStartFolderAndRememberTheirOwnNames) {
-    ModalDriver driver;
-    AppSession app;
-    app.show();
-    TForm1& f = app.form();
     QString offered;
     QString folder;
     auto look = [&](QWidget* modal) {
@@ -291,7 +250,7 @@ TEST_F(EditSession, FileDialogsStartInTheStartFolderAndRememberTheirOwnNames) {
     EXPECT_EQ(folder, f.StartDir);
     EXPECT_EQ(QFileInfo(offered).fileName(), "Untitled");
 
-    load(app, driver, teamPath);
+    load(teamPath);
     driver.expect(look);
     QTest::mouseClick(f.Button6, Qt::LeftButton);
     EXPECT_EQ(QDir(folder).filePath(offered).toStdString(), teamPath);
@@ -305,9 +264,6 @@ TEST_F(EditSession, FileDialogsStartInTheStartFolderAndRememberTheirOwnNames) {
 TEST_F(EditSession, TheLoadDialogShowsTeamFilesInAnyLetterCase) {
     for (const char* name : {"upper.DAT", "mixed.Dat", "other.txt"})
         writeBytes(dir.filePath(QString::fromLatin1(name)).toStdString(), "*\r\n");
-    ModalDriver driver;
-    AppSession app;
-    app.show();
     QStringList shown;
     driver.expect([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -321,7 +277,7 @@ TEST_F(EditSession, TheLoadDialogShowsTeamFilesInAnyLetterCase) {
                                  QDir::Files, QDir::Name);
         dialog->reject();
     });
-    QTest::mouseClick(app.form().Button6, Qt::LeftButton);
+    QTest::mouseClick(f.Button6, Qt::LeftButton);
     EXPECT_EQ(shown, QStringList({"cubs.dat", "mixed.Dat", "upper.DAT"}));
 }
 
