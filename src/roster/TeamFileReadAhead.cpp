@@ -4,43 +4,52 @@
 
 #include "TeamFileRead.h"
 
-#include <future>
+#include <exception>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 namespace zub {
 
+// What the thread leaves, the lines or the error, is only looked at once the
+// thread has been joined, so it needs no lock.
 struct TeamFileReadAhead::Reading {
     explicit Reading(const std::string& fileName) : read(fileName) {}
 
     TeamFileRead read;
-    // The lines, or the error, once the thread has read them; none when no
-    // thread could be had.
-    std::future<LineStore> lines;
-    // Last, so it is joined before the read goes.
+    std::optional<LineStore> lines;
+    std::exception_ptr error;
+    // Last, so it is joined before the rest goes.
     std::jthread thread;
 };
 
 TeamFileReadAhead::TeamFileReadAhead(std::string fileName)
     : m_fileName(std::move(fileName)), m_reading(std::make_unique<Reading>(m_fileName)) {
-    std::packaged_task<LineStore()> task([&read = m_reading->read] { return read.run(); });
-    m_reading->lines = task.get_future();
     try {
-        m_reading->thread = std::jthread(std::move(task));
+        m_reading->thread = std::jthread([&reading = *m_reading] {
+            try {
+                reading.lines = reading.read.run();
+            } catch (...) {
+                reading.error = std::current_exception();
+            }
+        });
     } catch (const std::system_error&) {
         // No thread to be had: take() reads the file itself.
-        m_reading->lines = {};
     }
 }
 
 TeamFileReadAhead::~TeamFileReadAhead() = default;
 
 LineStore TeamFileReadAhead::take() {
-    if (!m_reading->lines.valid())
-        return m_reading->read.run();
-    m_reading->read.help();
-    return m_reading->lines.get();
+    Reading& reading = *m_reading;
+    if (!reading.thread.joinable())
+        return reading.read.run();
+    reading.read.help();
+    reading.thread.join();
+    if (reading.error)
+        std::rethrow_exception(reading.error);
+    return std::move(*reading.lines);
 }
 
 } // namespace zub
