@@ -19,8 +19,9 @@
 // pieces, Ended once the reading thread has called endHelp(). Once open,
 // only the reading thread changes it. The reading thread ends the help when
 // it reaches m_back, when the text ends before it (the file's end, a NUL),
-// and when it throws: it sets Ended and waits until m_helping, the helpers
-// reading now, is 0. A helper records its piece in m_helped under the lock
+// and when it throws (a failed open() included, so no helper waits for
+// good): it sets Ended and waits until m_helping, the helpers reading now,
+// is 0. A helper records its piece in m_helped under the lock
 // when its read is done; taking the lock in endHelp() is what makes the
 // bytes it wrote visible to the reading thread. After endHelp() the reading
 // thread alone touches the buffer, m_helped and m_back: it takes the pieces
@@ -30,7 +31,8 @@
 // The one rule: while helpers may write, from open() until endHelp() has
 // returned, the buffer does not move. The reading thread asks the splitter
 // for room only inside what open() reserved, which the splitter gives in
-// place; roomAt() checks it, and help() that a piece lies inside it.
+// place; roomAt() checks it, and readPiece() that a helper's piece lies
+// inside it.
 #include "TeamFileRead.h"
 
 #include "Errors.h"
