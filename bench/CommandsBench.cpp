@@ -20,10 +20,10 @@
 #include "PlayerFields.h"
 #include "PlayerSwitch.h"
 #include "ReadPlayerLine.h"
+#include "ReadTeamFile.h"
 #include "RemoveSlot.h"
 #include "ReorderSlots.h"
 #include "TListBox.h"
-#include "TeamFile.h"
 #include "WidgetBenchMain.h"
 
 #include <QApplication>

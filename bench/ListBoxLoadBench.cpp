@@ -6,8 +6,8 @@
 #include "BenchSupport.h"
 
 #include "LineList.h"
+#include "ReadTeamFile.h"
 #include "TListBox.h"
-#include "TeamFile.h"
 #include "WidgetBenchMain.h"
 
 #include <QApplication>

@@ -5,7 +5,8 @@
 // write of the same bytes (with and without fsync). x_floor is the ratio.
 #include "BenchSupport.h"
 
-#include "TeamFile.h"
+#include "ReadTeamFile.h"
+#include "WriteTeamFile.h"
 
 #include <benchmark/benchmark.h>
 

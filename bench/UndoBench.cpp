@@ -8,11 +8,11 @@
 #include "BenchSupport.h"
 
 #include "BlankRoster.h"
+#include "ReadTeamFile.h"
 #include "ReorderSlots.h"
 #include "RosterHistory.h"
 #include "TApplication.h"
 #include "TListBox.h"
-#include "TeamFile.h"
 #include "WidgetBenchMain.h"
 
 #include <QCoreApplication>

@@ -29,8 +29,8 @@
 #include "ReadPlayerLine.h"
 #include "RemoveSlot.h"
 #include "ReorderSlots.h"
-#include "TeamFile.h"
 #include "TeamHeader.h"
+#include "TeamTextSplitter.h"
 
 #include <algorithm>
 #include <cstring>

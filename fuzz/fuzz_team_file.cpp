@@ -10,7 +10,10 @@
 
 #include "Errors.h"
 #include "FuzzCheck.h"
-#include "TeamFile.h"
+#include "ReadTeamFile.h"
+#include "TeamFileRead.h"
+#include "TeamTextSplitter.h"
+#include "WriteTeamFile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

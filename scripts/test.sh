@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything and runs every test through
 # CTest (the widget tests on Qt's offscreen platform, the window system tests
-# on a virtual X display); then builds the Debian package and checks it
+# on a virtual X display, the threaded ones again under ThreadSanitizer);
+# then builds the Debian package and checks it
 # (scripts/package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +17,12 @@ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUB_SANITIZE=ON \
     -DZUB_BUILD_BENCH=OFF >/dev/null
 cmake --build build/asan -j"$(nproc)"
 ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
+
+# The tests whose code runs threads (the team file reader and its read
+# ahead) under ThreadSanitizer: a data race fails its test.
+cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUB_TSAN=ON >/dev/null
+cmake --build build/tsan -j"$(nproc)"
+ctest --test-dir build/tsan --output-on-failure -j"$(nproc)"
 
 # The program and the benchmarks stay plain Release builds; they must build.
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZUB_BUILD_TESTS=OFF >/dev/null

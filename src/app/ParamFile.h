@@ -3,7 +3,7 @@
 #pragma once
 // The team file named on the command line: every argument is part of it.
 
-#include "TeamFile.h"
+#include "TeamFileReadAhead.h"
 
 #include <memory>
 #include <string>

@@ -12,11 +12,13 @@
 #include "PlayerSwitch.h"
 #include "PlayerTypeSetup.h"
 #include "ReadPlayerLine.h"
+#include "ReadTeamFile.h"
 #include "RemoveSlot.h"
 #include "ReorderSlots.h"
 #include "TApplication.h"
-#include "TeamFile.h"
+#include "TeamFileReadAhead.h"
 #include "TeamHeader.h"
+#include "WriteTeamFile.h"
 #include "ttAbout.h"
 #include "ttSwitch.h"
 
@@ -47,6 +49,9 @@ TForm1::TForm1(std::vector<std::string> arguments, std::unique_ptr<TeamFileReadA
     TApplication::run([this] { FormCreate(this); });
     createHistory();
 }
+
+// Defined here, where the read ahead is a complete type.
+TForm1::~TForm1() = default;
 
 void TForm1::createHistory() {
     m_history = std::make_unique<RosterHistory>(

@@ -18,6 +18,7 @@
 // put it again (RosterHistory); they are keys of the window, not controls.
 
 #include "EntryFields.h"
+#include "LineStore.h"
 #include "PlayerType.h"
 #include "RosterHistory.h"
 #include "TControls.h"
@@ -25,7 +26,6 @@
 #include "TForm.h"
 #include "TListBox.h"
 #include "TMaskEdit.h"
-#include "TeamFile.h"
 
 #include <QString>
 
@@ -34,6 +34,8 @@
 #include <vector>
 
 namespace zub {
+
+class TeamFileReadAhead;
 
 class TForm1 : public TForm {
     Q_OBJECT
@@ -44,6 +46,7 @@ public:
     // none; start-up reads the file itself if it reads another.
     TForm1(std::vector<std::string> arguments, std::unique_ptr<TeamFileReadAhead> readAhead,
            QWidget* parent = nullptr);
+    ~TForm1() override;
 
     TGroupBox* GroupBox1;
     TRadioButton* RadioButton1;

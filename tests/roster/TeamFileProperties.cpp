@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 // Saving any roster and reading the file again gives the same lines, through
 // a real file and through the in-memory cutting alike.
-#include "TeamFile.h"
+#include "ReadTeamFile.h"
+#include "TeamTextSplitter.h"
+#include "WriteTeamFile.h"
 
 #include "RosterGenerators.h"
 
