@@ -16,6 +16,8 @@ packages+=(librapidcheck-dev libxcb1-dev qt6-wayland)
 # The icon renderer's SVG module, and the Debian package's build and checks
 # (scripts/package.sh).
 packages+=(qt6-svg-dev dpkg-dev file gzip desktop-file-utils appstream lintian man-db)
+# package.sh checks the font the boxes get from the fonts the package needs.
+packages+=(fontconfig fonts-dejavu-core)
 # The fuzz targets (scripts/fuzz.sh): clang with libFuzzer and its sanitizers.
 packages+=(clang-14 libfuzzer-14-dev libclang-rt-14-dev)
 

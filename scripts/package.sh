@@ -36,6 +36,31 @@ fi
 # icon are installed beside it.
 echo "package.sh: appstreamcli validate-tree --no-net"
 appstreamcli validate-tree --no-net "$root"
+# The message boxes and file dialogs draw in Qt's "Sans Serif" where no
+# desktop sets a font. On a system with no fonts but those the package brings,
+# fontconfig must answer that with a proportional face, not Liberation Mono.
+echo "package.sh: the boxes' font with only the package's fonts"
+fonts="$PWD/$build/fonts"
+rm -rf "$fonts"
+mkdir -p "$fonts"
+dirs=""
+for p in $(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/[|(].*//' | tr -d ' ' | grep '^fonts-'); do
+    for d in $(dpkg -L "$p" | grep -E '\.(ttf|otf)$' | xargs -r -n1 dirname | sort -u); do
+        dirs+="<dir>$d</dir>"
+    done
+done
+cat >"$fonts/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>$dirs<cachedir>$fonts/cache</cachedir>
+<include ignore_missing="yes">/etc/fonts/conf.d</include></fontconfig>
+EOF
+face="$(FONTCONFIG_FILE="$fonts/fonts.conf" fc-match -f '%{family[0]}:%{spacing:-0}' 'Sans Serif')"
+if [ "${face##*:}" != 0 ]; then
+    echo "package.sh: \"Sans Serif\" is ${face%:*}, a monospaced face, with only the package's fonts"
+    exit 1
+fi
+echo "package.sh: \"Sans Serif\" is ${face%:*}"
 echo "package.sh: lintian (info tags shown too)"
 lintian --fail-on error,warning --display-info "$deb"
 echo "package.sh: $deb passes every check"

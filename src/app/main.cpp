@@ -4,6 +4,7 @@
 
 #include "AppIcon.h"
 #include "AppId.h"
+#include "CommandLineAnswer.h"
 #include "DisplayFailure.h"
 #include "ParamFile.h"
 #include "TApplication.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,8 +104,13 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 int main(int argc, char** argv) {
     // Every argument is part of the team file's name, "-style" and "-platform"
-    // included, so Qt is handed none of them.
+    // included, so Qt is handed none of them. Only --help or --version alone
+    // is a question, answered at once and without a display.
     std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const std::optional<std::string> answer = zub::commandLineAnswer(arguments)) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
     if (!hasDisplay())
         needDisplay();
     // A large team file takes about as long to read as Qt takes to start, so

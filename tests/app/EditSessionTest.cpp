@@ -7,9 +7,11 @@
 #include "BlankRoster.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -259,6 +261,49 @@ TEST_F(EditSession, FileDialogsStartInTheStartFolderAndRememberTheirOwnNames) {
     QTest::mouseClick(f.Button7, Qt::LeftButton);
     EXPECT_EQ(QFileInfo(offered).fileName(), "Untitled");
     EXPECT_TRUE(driver.allUsed());
+}
+
+TEST_F(EditSession, FileDialogsWriteNothingIntoTheUsersFolders) {
+    // Run again by itself in a second process whose home and configuration
+    // folders are new and empty: there it loads the team and saves it.
+    const QString saveTo = qEnvironmentVariable("ZUB_TEST_SAVE_TO");
+    if (!saveTo.isEmpty()) {
+        ModalDriver driver;
+        AppSession app;
+        app.show();
+        load(app, driver, teamPath);
+        save(app, driver, saveTo.toStdString());
+        EXPECT_TRUE(driver.allUsed());
+        EXPECT_TRUE(driver.boxes.empty());
+        return;
+    }
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("config")));
+    const std::string saved = dir.filePath(QStringLiteral("saved.dat")).toStdString();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("ZUB_TEST_SAVE_TO"), QString::fromStdString(saved));
+    const ::testing::TestInfo* self = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=%1.%2")
+                     .arg(QString::fromLatin1(self->test_suite_name()),
+                          QString::fromLatin1(self->name()))});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    // The dialogs did their work: the loaded team came back through Save.
+    EXPECT_EQ(readBytes(saved), withCrLf(sampleTeamLines()));
+    QStringList written;
+    QDirIterator found(home.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext())
+        written << found.next();
+    EXPECT_EQ(written.join(QLatin1Char('\n')).toStdString(),
+              home.filePath(QStringLiteral("config")).toStdString());
 }
 
 TEST_F(EditSession, TheLoadDialogShowsTeamFilesInAnyLetterCase) {

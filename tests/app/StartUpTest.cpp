@@ -146,6 +146,74 @@ TEST(StartUp, WithoutADisplaySaysSoAndExitsWithOne) {
     EXPECT_TRUE(err.contains(QStringLiteral("graphical display"))) << err.toStdString();
 }
 
+// The program with nothing but a PATH in its environment, to its end.
+bool runWithoutDisplay(QProcess& program, const QStringList& arguments) {
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZUB_EDITOR_BINARY), arguments);
+    return program.waitForFinished(20000);
+}
+
+struct AnswerCase {
+    const char* name;
+    QStringList arguments;
+    // Standard output begins with the first and holds every one.
+    std::vector<const char*> says;
+};
+
+// Answered without a display: the test gives the program none.
+const AnswerCase kAnswers[] = {
+    {"Help",
+     {"--help"},
+     {"Usage: zub-player-editor [TEAM-FILE]\n", "Every argument is part of the file name",
+      "./--help", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "man zub-player-editor\n"}},
+    {"Version", {"--version"}, {"zub-player-editor " ZUB_VERSION "\n"}},
+};
+
+class Answer : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(Answer, OnStandardOutputWithStatusZero) {
+    QProcess program;
+    ASSERT_TRUE(runWithoutDisplay(program, GetParam().arguments));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    EXPECT_TRUE(out.startsWith(QString::fromLatin1(GetParam().says.front()))) << out.toStdString();
+    for (const char* part : GetParam().says)
+        EXPECT_TRUE(out.contains(QString::fromLatin1(part))) << part;
+    EXPECT_EQ(program.readAllStandardError(), QByteArray());
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, Answer, ::testing::ValuesIn(kAnswers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FileNameCase {
+    const char* name;
+    QStringList arguments;
+};
+
+// Part of a team file's name, so the program wants a display for its window.
+const FileNameCase kFileNames[] = {
+    {"HelpWithAnotherArgument", {"--help", "me.dat"}},
+    {"VersionAfterAnotherArgument", {"my", "--version"}},
+    {"HelpBehindAFolder", {"./--help"}},
+    {"ShortHelp", {"-h"}},
+};
+
+class FileName : public ::testing::TestWithParam<FileNameCase> {};
+
+TEST_P(FileName, IsNoQuestion) {
+    QProcess program;
+    ASSERT_TRUE(runWithoutDisplay(program, GetParam().arguments));
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(program.readAllStandardOutput(), QByteArray());
+    EXPECT_TRUE(program.readAllStandardError().contains("needs a graphical display"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, FileName, ::testing::ValuesIn(kFileNames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct DisplayCase {
     const char* name;
     const char* variable;

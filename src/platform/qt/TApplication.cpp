@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 
 namespace zub {
@@ -25,6 +26,14 @@ TApplication::TApplication(const QString& title) : m_title(title) {
     // The classic look the windows were laid out for: captions on the group
     // box frame, plain sunken fields.
     QApplication::setStyle(QStringLiteral("Windows"));
+    // The program keeps no settings, but Qt's file dialogs keep their folder,
+    // history and view in the user's settings ("QtProject"), read when one
+    // opens and written when it closes. Those settings go below the program's
+    // own file, where no folder can ever be made: nothing is read or written,
+    // and each dialog object keeps its folder and file name for the session.
+    // (Where the native settings are the Windows registry, this has no effect.)
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QApplication::applicationFilePath() + QStringLiteral("/settings"));
     // A field left with a required position empty reports through the error box.
     TMaskEdit::setErrorReporter([this](const Error& error) { showError(error); });
 }

@@ -5,7 +5,7 @@
 // one place where every handler runs. Qt throws nothing and no exception may
 // cross its event loop, so each handler the user interface starts goes
 // through run(): an error ends that handler, the error box shows its text,
-// and the window stays usable.
+// and the window stays usable. Once it is made, Qt keeps no settings.
 
 #include <QString>
 

@@ -210,6 +210,26 @@ void TMaskEdit::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
 }
 
+void TMaskEdit::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    const int end = textEnd();
+    if (event->button() == Qt::RightButton || cursorPosition() <= end)
+        return;
+    // Typing where the click landed would leave blanks before the text and
+    // push its last characters out of the field.
+    if (!(event->modifiers() & Qt::ShiftModifier)) {
+        // A triple click has selected the whole field; that stays.
+        if (!hasSelectedText())
+            setCursorPosition(end);
+        return;
+    }
+    // Shift extends the selection from where it began up to the text's end.
+    int anchor = cursorPosition();
+    if (hasSelectedText())
+        anchor = selectionStart() == cursorPosition() ? selectionEnd() : selectionStart();
+    setSelection(anchor, end - anchor);
+}
+
 void TMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton) {
         // The X11 selection paste, typed like any other.
@@ -310,6 +330,14 @@ bool TMaskEdit::clickWouldTakeFocus(QWidget* target) const {
             break;
     }
     return false;
+}
+
+int TMaskEdit::textEnd() const {
+    for (int position = m_engine.width(); position > 0; --position) {
+        if (!m_engine.isFixed(position - 1) && !m_engine.isEmpty(position - 1))
+            return position;
+    }
+    return 0;
 }
 
 bool TMaskEdit::mustStay() const {

@@ -11,6 +11,11 @@
 // refused, the cursor goes to that position and the error is reported.
 // Escape then restores the text from before the typing.
 //
+// A click past the last filled position puts the cursor just after it, at
+// the first position when the field is empty, as in a text field; a click
+// within the text puts it where the click lands. The fixed "-" of a Gam-P
+// field is the mask's, not text: "12_-_" ends after the 2.
+//
 // The field keeps no undo of its own: the undo and redo keys go to the
 // window, which may have an edit history, and do nothing in the field.
 
@@ -57,6 +62,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
@@ -78,6 +84,9 @@ private:
     void commit(const MaskedText& edited, int cursor);
     // Shows the engine's text; byUser lets textChanged/textEdited through.
     void showText(int cursor, bool byUser);
+
+    // Just after the last filled position; 0 when none is filled.
+    int textEnd() const;
 
     bool mustStay() const;
     void refuseToLeave();

@@ -54,15 +54,15 @@ protected:
 
     // The field, then a line edit and a button after it in the tab order; the
     // field has the focus, its cursor at the start.
-    void open(const char* mask, const std::string& text) {
+    void open(const char* mask, const std::string& text, int fieldWidth = 100) {
         window = std::make_unique<Window>();
         field = new TMaskEdit(mask, window.get());
-        field->setGeometry(10, 10, 100, 21);
+        field->setGeometry(10, 10, fieldWidth, 21);
         other = new QLineEdit(window.get());
-        other->setGeometry(120, 10, 100, 21);
+        other->setGeometry(fieldWidth + 20, 10, 100, 21);
         button = new QPushButton(QStringLiteral("Apply"), window.get());
-        button->setGeometry(230, 10, 60, 21);
-        window->resize(300, 40);
+        button->setGeometry(fieldWidth + 130, 10, 60, 21);
+        window->resize(fieldWidth + 200, 40);
         field->setFieldText(text);
         window->show();
         window->activateWindow();
@@ -321,6 +321,118 @@ const KeyCase kKeys[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Keyboard, ::testing::ValuesIn(kKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- The mouse ---------------------------------------------------------------
+
+// Where a line edit puts the cursor for a click: the middle of the stretch of
+// the field that gives `position`, or near the right edge for kRightEdge.
+const int kRightEdge = -1;
+
+class Mouse : public MaskEditFixture {
+protected:
+    QPoint pointFor(int position) const {
+        const int y = field->height() / 2;
+        if (position == kRightEdge)
+            return {field->width() - 4, y};
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < field->width(); ++x) {
+            if (field->cursorPositionAt({x, y}) == position) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        }
+        EXPECT_GE(first, 0) << "no place in the field gives position " << position;
+        return {(first + last) / 2, y};
+    }
+    // Through the window, as the mouse comes.
+    QPoint inWindow(int position) const { return field->mapTo(window.get(), pointFor(position)); }
+
+    static constexpr int kWide = 240; // every position of the Name field in sight
+};
+
+struct ClickCase {
+    const char* name;
+    const char* mask;
+    std::string before;
+    int clickAt; // the position a line edit would give the click
+    Qt::KeyboardModifiers modifiers;
+    int expectedCursor;
+    const char* expectedSelection;
+    const char* typed; // after the click
+    std::string expectedText;
+};
+
+std::ostream& operator<<(std::ostream& os, const ClickCase& c) {
+    return os << c.name;
+}
+
+class Click : public Mouse, public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(Click, PutsTheCursorWhereTypingFollowsTheText) {
+    const ClickCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(open(c.mask, c.before, kWide));
+    // The user comes from another control; the cursor was at the start.
+    other->setFocus();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, c.modifiers, inWindow(c.clickAt));
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->cursorPosition(), c.expectedCursor);
+    EXPECT_EQ(field->selectedText(), QString::fromLatin1(c.expectedSelection));
+    typeChars(QString::fromLatin1(c.typed));
+    EXPECT_EQ(field->fieldText(), c.expectedText);
+    EXPECT_TRUE(errors.empty());
+}
+
+const ClickCase kClicks[] = {
+    {"EmptyNameInTheMiddle", kName, "", 9, {}, 0, "", "Smith, John", pad("Smith, John", 18)},
+    {"EmptyNameAtTheRightEdge", kName, "", kRightEdge, {}, 0, "", "Ann", pad("Ann", 18)},
+    {"EmptyCountInTheMiddle", kCount, "", 1, {}, 0, "", "512", "512"},
+    {"NamePastItsText", kName, pad("Smith", 18), 12, {}, 5, "", ", J", pad("Smith, J", 18)},
+    {"NameWithinItsText", kName, pad("Smith, John", 18), 3, {}, 3, "", "i", pad("Smiih, John", 18)},
+    {"CountBlanksBeforeItsDigitAreText", kCount, "  5", 1, {}, 1, "", "4", " 45"},
+    // The fixed "-" is the mask's: a Gam-P field with nothing typed is empty.
+    {"EmptyGamPOnItsCode", kGamP, "", 4, {}, 0, "", "12-C", "12 -C"},
+    {"GamPWithCountsOnly", kGamP, "12 - ", 4, {}, 2, "", "3-C", "123-C"},
+    {"GamPWithCodeOnly", kGamP, "   -C", 1, {}, 1, "", "5", " 5 -C"},
+    {"ShiftClickPastTheTextSelectsToItsEnd", kName, pad("Smith", 18), 12, Qt::ShiftModifier, 5,
+     "Smith", "", pad("Smith", 18)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Click, ::testing::ValuesIn(kClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DragCase {
+    const char* name;
+    int from;
+    int to;
+    const char* expectedSelection;
+};
+
+std::ostream& operator<<(std::ostream& os, const DragCase& c) {
+    return os << c.name;
+}
+
+class Drag : public Mouse, public ::testing::TestWithParam<DragCase> {};
+
+TEST_P(Drag, SelectsFromThePressToTheRelease) {
+    const DragCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(open(kName, pad("Smith", 18), kWide));
+    QWindow* handle = window->windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, {}, inWindow(c.from));
+    QTest::mouseMove(handle, inWindow(c.to));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, inWindow(c.to));
+    EXPECT_EQ(field->selectedText(), QString::fromLatin1(c.expectedSelection));
+}
+
+const DragCase kDrags[] = {
+    {"WithinTheText", 1, 4, "mit"},
+    {"FromTheBlanksBack", 12, 1, "mith"},
+    {"IntoTheBlanks", 2, 8, "ith___"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Drag, ::testing::ValuesIn(kDrags),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- Set by the program -----------------------------------------------------
