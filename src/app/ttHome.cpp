@@ -99,9 +99,11 @@ template <typename Handler> void TForm1::bind(QObject* sender, Handler handler) 
 void TForm1::createHistory() {
     m_history = std::make_unique<RosterHistory>(
         ListBox1->items(), [this] { return historyState(); },
-        [this](const RosterHistory::WindowState& state, QObject* origin) {
-            showHistoryState(state, origin);
+        [this](const RosterHistory::WindowState& state, bool rewritesTeamHeader) {
+            showHistoryState(state, rewritesTeamHeader);
         });
+    m_historyWatcher = std::make_unique<HistoryWatcher>(
+        *m_history, [this](QObject* origin) { return rewritesTeamHeader(origin); });
     // Keys of this window only: the modal windows over it take none of them.
     auto* undo = new QShortcut(this);
     undo->setKeys(undoKeys());
@@ -117,11 +119,14 @@ RosterHistory::WindowState TForm1::historyState() const {
     return {ListBox1->itemIndex(), captionBytes(Label11)};
 }
 
-void TForm1::showHistoryState(const RosterHistory::WindowState& state, QObject* origin) {
+bool TForm1::rewritesTeamHeader(QObject* origin) const {
+    return origin == Button5 || origin == Button6 || origin == Button8;
+}
+
+void TForm1::showHistoryState(const RosterHistory::WindowState& state, bool rewritesTeamHeader) {
     Label11->setCaption(QString::fromStdString(state.defenseWord));
     ListBox1->setItemIndex(state.selected);
-    // The handlers that keep the team header fields in step with line 0.
-    if (origin == Button5 || origin == Button6 || origin == Button8)
+    if (rewritesTeamHeader)
         TApplication::run([this] { decodeHeader(); });
     // As a click on the selected line shows it; with none, nothing is shown
     // and there is nothing to apply.

@@ -15,9 +15,11 @@
 // the user's own actions do.
 //
 // Ctrl+Z takes back the last change to the roster, Ctrl+Shift+Z and Ctrl+Y
-// put it again (RosterHistory); they are keys of the window, not controls.
+// put it again (RosterHistory, fed by HistoryWatcher); they are keys of the
+// window, not controls.
 
 #include "EntryFields.h"
+#include "HistoryWatcher.h"
 #include "PlayerType.h"
 #include "RosterHistory.h"
 #include "TControls.h"
@@ -157,7 +159,10 @@ private:
     // Starts the edit history on the roster as start-up left it, with its keys.
     void createHistory();
     RosterHistory::WindowState historyState() const;
-    void showHistoryState(const RosterHistory::WindowState& state, QObject* origin);
+    void showHistoryState(const RosterHistory::WindowState& state, bool rewritesTeamHeader);
+    // Load, Clear All and the team header's Apply: each rewrites line 0 and
+    // leaves the team header fields agreeing with it.
+    bool rewritesTeamHeader(QObject* origin) const;
     void undoKey();
     void redoKey();
 
@@ -165,6 +170,7 @@ private:
     std::unique_ptr<TeamFileReadAhead> m_readAhead;
     EntryFields m_fields;
     std::unique_ptr<RosterHistory> m_history;
+    std::unique_ptr<HistoryWatcher> m_historyWatcher;
 };
 
 extern TForm1* Form1;
