@@ -6,8 +6,9 @@
 
 namespace zub {
 
-HistoryWatcher::HistoryWatcher(RosterHistory& history, Names rewritesTeamHeader)
-    : m_history(history), m_rewritesTeamHeader(std::move(rewritesTeamHeader)) {
+HistoryWatcher::HistoryWatcher(RosterHistory& history, Names rewritesTeamHeader, Recorded recorded)
+    : m_history(history), m_rewritesTeamHeader(std::move(rewritesTeamHeader)),
+      m_recorded(std::move(recorded)) {
     TApplication::setHandlerWatcher(this);
 }
 
@@ -17,11 +18,19 @@ HistoryWatcher::~HistoryWatcher() {
 }
 
 void HistoryWatcher::handlerStarting(QObject* sender) noexcept {
+    m_sender = sender;
     m_history.handlerStarting(m_rewritesTeamHeader(sender));
 }
 
 void HistoryWatcher::handlerFinished() noexcept {
-    m_history.handlerFinished();
+    QObject* const sender = std::exchange(m_sender, nullptr);
+    if (!m_history.handlerFinished() || !m_recorded)
+        return;
+    try {
+        m_recorded(sender);
+    } catch (...) {
+        // What the window does once a step is recorded cannot undo the step.
+    }
 }
 
 } // namespace zub

@@ -103,7 +103,8 @@ void TForm1::createHistory() {
             showHistoryState(state, rewritesTeamHeader);
         });
     m_historyWatcher = std::make_unique<HistoryWatcher>(
-        *m_history, [this](QObject* origin) { return rewritesTeamHeader(origin); });
+        *m_history, [this](QObject* origin) { return rewritesTeamHeader(origin); },
+        [this](QObject* origin) { stepRecorded(origin); });
     // Keys of this window only: the modal windows over it take none of them.
     auto* undo = new QShortcut(this);
     undo->setKeys(undoKeys());
@@ -138,10 +139,22 @@ void TForm1::showHistoryState(const RosterHistory::WindowState& state, bool rewr
     }
 }
 
+void TForm1::stepRecorded(QObject* origin) {
+    auto* field = qobject_cast<TMaskEdit*>(QApplication::focusWidget());
+    if (!field)
+        return;
+    // Apply takes in the player's fields, the team header's Apply the
+    // header's; another handler takes in no typing.
+    const bool headerField =
+        field == MaskEdit20 || field == MaskEdit21 || field == MaskEdit22 || field == MaskEdit23;
+    if (origin == (headerField ? Button8 : Button1))
+        field->takeInTyping();
+}
+
 void TForm1::undoKey() {
-    // A field changed by typing takes its own text back first, as Escape does.
+    // Typing in the field that no step has taken in goes first.
     if (auto* field = qobject_cast<TMaskEdit*>(QApplication::focusWidget()))
-        if (field->abandonChanges())
+        if (field->undoTyping())
             return;
     m_history->undo();
 }
