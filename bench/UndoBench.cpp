@@ -8,6 +8,7 @@
 #include "BenchSupport.h"
 
 #include "BlankRoster.h"
+#include "HistoryWatcher.h"
 #include "ReadTeamFile.h"
 #include "ReorderSlots.h"
 #include "RosterHistory.h"
@@ -79,15 +80,17 @@ public:
 
 private:
     void startHistory() {
+        m_watcher.reset();
         m_history.reset();
         m_history = std::make_unique<RosterHistory>(
             m_box.items(),
             [this] {
                 return RosterHistory::WindowState{m_box.itemIndex(), "DEF"};
             },
-            [this](const RosterHistory::WindowState& state, QObject*) {
+            [this](const RosterHistory::WindowState& state, bool) {
                 m_box.setItemIndex(state.selected);
             });
+        m_watcher = std::make_unique<HistoryWatcher>(*m_history, [](QObject*) { return false; });
     }
     void settle() {
         m_box.repaint();
@@ -97,6 +100,7 @@ private:
     TListBox m_box;
     std::function<void(LineList&)> m_command;
     std::unique_ptr<RosterHistory> m_history;
+    std::unique_ptr<HistoryWatcher> m_watcher;
     bool m_done = false;
 };
 

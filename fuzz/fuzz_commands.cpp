@@ -3,10 +3,16 @@
 // Any sequence of the editor's commands on a roster made from the input:
 // selecting (reading a line into the entry fields) and applying under each
 // Player Type, Clear Line, Add Player, Remove, Reorder Slots, Player Switch,
-// the defense toggle, Clear All, the team header decode and write-back, and
-// a save and load. A command that fails leaves every line and the line count
-// as they were; one that succeeds changes only what it owns, and the roster
-// always saves and loads back as the same lines.
+// the defense toggle, Clear All, the team header decode and write-back, a
+// save and load, and undo and redo. A command that fails leaves every line
+// and the line count as they were; one that succeeds changes only what it
+// owns, and the roster always saves and loads back as the same lines.
+//
+// Each step runs as a handler of the window does, with the roster's history
+// recording: a step that changed the lines or the defense word can be taken
+// back, each undo and redo gives the roster, selection and word from before
+// or after its step, and at the end undoing all gives the first roster byte
+// for byte and redoing all the last.
 //
 // The input: a team file's text up to its first NUL (none: the blank roster),
 // then the steps, each a kind and its arguments.
@@ -29,12 +35,14 @@
 #include "ReadPlayerLine.h"
 #include "RemoveSlot.h"
 #include "ReorderSlots.h"
+#include "RosterHistory.h"
 #include "TeamHeader.h"
 #include "TeamTextSplitter.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,6 +82,15 @@ std::string fieldValue(FuzzInput& input, int width) {
     return text;
 }
 
+// What the window shows of the roster, and what the history gives back.
+struct Seen {
+    Lines lines;
+    int selected;
+    std::string defenseWord;
+
+    bool operator==(const Seen&) const = default;
+};
+
 // A Switch Player dialog field after the user's typing.
 std::string slotText(FuzzInput& input) {
     MaskedText field(kSlotNumberMask);
@@ -109,11 +126,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int selected = roster.count() > 1 ? 1 : -1;
     std::string defenseCaption = "DEF";
 
-    // Assigned, not made anew, each step: the strings keep their buffers.
-    Lines before;
+    enum : int { kClearAll = 10, kTeamHeaderApply = 11, kUndo = 15, kRedo = 16, kSteps = 17 };
+    RosterHistory history(
+        roster,
+        [&] {
+            return RosterHistory::WindowState{selected, defenseCaption};
+        },
+        [&](const RosterHistory::WindowState& state, bool rewritesTeamHeader) {
+            selected = state.selected;
+            defenseCaption = state.defenseWord;
+            if (rewritesTeamHeader) {
+                // The window reports a line 0 too short in its error box.
+                try {
+                    decodeTeamHeader(roster, fields.fields[20], fields.fields[21],
+                                     fields.fields[22], fields.fields[23]);
+                } catch (const Error&) {
+                }
+            }
+        });
+    const auto seen = [&] { return Seen{roster.lines(), selected, defenseCaption}; };
+    // What each step found and left, the first `done` of them done.
+    std::vector<std::pair<Seen, Seen>> steps;
+    std::size_t done = 0;
+    const Lines first = roster.lines();
+
+    Seen found;
     while (!input.done()) {
-        before = roster.lines();
-        const int step = input.below(15);
+        found = seen();
+        const Lines& before = found.lines;
+        const int step = input.below(kSteps);
+        history.handlerStarting(step == kClearAll || step == kTeamHeaderApply);
         try {
             switch (step) {
             case 0: // the user selects a line (or none)
@@ -199,11 +241,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(splitTeamText(bytes, "fuzz.dat").lines() == roster.lines());
                 break;
             }
+            case kUndo:
+                history.undo();
+                if (done > 0)
+                    FUZZ_CHECK(seen() == steps[--done].first);
+                else
+                    FUZZ_CHECK(seen() == found);
+                break;
+            case kRedo:
+                history.redo();
+                if (done < steps.size())
+                    FUZZ_CHECK(seen() == steps[done++].second);
+                else
+                    FUZZ_CHECK(seen() == found);
+                break;
             }
         } catch (const Error&) {
+            // Every step the history holds fits the roster.
+            FUZZ_CHECK(step != kUndo && step != kRedo);
             FUZZ_CHECK(roster.lines() == before);
         }
+        const bool recorded = history.handlerFinished();
+        const bool changed = roster.lines() != before || defenseCaption != found.defenseWord;
+        FUZZ_CHECK(recorded == (changed && step != kUndo && step != kRedo));
+        if (recorded) {
+            steps.resize(done);
+            steps.emplace_back(std::move(found), seen());
+            ++done;
+        }
+        FUZZ_CHECK(history.undoCount() == static_cast<int>(done));
+        FUZZ_CHECK(history.redoCount() == static_cast<int>(steps.size() - done));
     }
+
+    while (history.undoCount() > 0)
+        history.undo();
+    FUZZ_CHECK(roster.lines() == first);
+    while (history.redoCount() > 0)
+        history.redo();
+    FUZZ_CHECK(roster.lines() == (steps.empty() ? first : steps.back().second.lines));
     // No command puts a line end or a NUL into a line, so a save keeps the
     // line count.
     for (const std::string& line : roster.lines())

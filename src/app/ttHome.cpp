@@ -56,20 +56,26 @@ TForm1::~TForm1() = default;
 void TForm1::createHistory() {
     m_history = std::make_unique<RosterHistory>(
         ListBox1->items(), [this] { return historyState(); },
-        [this](const RosterHistory::WindowState& state, QObject* origin) {
-            showHistoryState(state, origin);
+        [this](const RosterHistory::WindowState& state, bool rewritesTeamHeader) {
+            showHistoryState(state, rewritesTeamHeader);
         });
+    m_historyWatcher = std::make_unique<HistoryWatcher>(
+        *m_history, [this](QObject* origin) { return rewritesTeamHeader(origin); },
+        [this](QObject* origin) { stepRecorded(origin); });
 }
 
 RosterHistory::WindowState TForm1::historyState() const {
     return {ListBox1->itemIndex(), captionBytes(Label11)};
 }
 
-void TForm1::showHistoryState(const RosterHistory::WindowState& state, QObject* origin) {
+bool TForm1::rewritesTeamHeader(QObject* origin) const {
+    return origin == Button5 || origin == Button6 || origin == Button8;
+}
+
+void TForm1::showHistoryState(const RosterHistory::WindowState& state, bool rewritesTeamHeader) {
     Label11->setCaption(QString::fromStdString(state.defenseWord));
     ListBox1->setItemIndex(state.selected);
-    // The handlers that keep the team header fields in step with line 0.
-    if (origin == Button5 || origin == Button6 || origin == Button8)
+    if (rewritesTeamHeader)
         TApplication::run([this] { decodeHeader(); });
     // As a click on the selected line shows it; with none, nothing is shown
     // and there is nothing to apply.
@@ -81,10 +87,22 @@ void TForm1::showHistoryState(const RosterHistory::WindowState& state, QObject* 
     }
 }
 
+void TForm1::stepRecorded(QObject* origin) {
+    auto* field = qobject_cast<TMaskEdit*>(QApplication::focusWidget());
+    if (!field)
+        return;
+    // Apply takes in the player's fields, the team header's Apply the
+    // header's; another handler takes in no typing.
+    const bool headerField =
+        field == MaskEdit20 || field == MaskEdit21 || field == MaskEdit22 || field == MaskEdit23;
+    if (origin == (headerField ? Button8 : Button1))
+        field->takeInTyping();
+}
+
 void TForm1::undoKey() {
-    // A field changed by typing takes its own text back first, as Escape does.
+    // Typing in the field that no step has taken in goes first.
     if (auto* field = qobject_cast<TMaskEdit*>(QApplication::focusWidget()))
-        if (field->abandonChanges())
+        if (field->undoTyping())
             return;
     m_history->undo();
 }

@@ -15,9 +15,11 @@
 // the user's own actions do.
 //
 // Ctrl+Z takes back the last change to the roster, Ctrl+Shift+Z and Ctrl+Y
-// put it again (RosterHistory); they are keys of the window, not controls.
+// put it again (RosterHistory, fed by HistoryWatcher); they are keys of the
+// window, not controls.
 
 #include "EntryFields.h"
+#include "HistoryWatcher.h"
 #include "LineStore.h"
 #include "PlayerType.h"
 #include "RosterHistory.h"
@@ -162,7 +164,13 @@ private:
     // Starts the edit history on the roster as start-up left it, with its keys.
     void createHistory();
     RosterHistory::WindowState historyState() const;
-    void showHistoryState(const RosterHistory::WindowState& state, QObject* origin);
+    void showHistoryState(const RosterHistory::WindowState& state, bool rewritesTeamHeader);
+    // Load, Clear All and the team header's Apply: each rewrites line 0 and
+    // leaves the team header fields agreeing with it.
+    bool rewritesTeamHeader(QObject* origin) const;
+    // The typing a step took in is no longer typing for the undo key to
+    // restore: the key takes the step back.
+    void stepRecorded(QObject* origin);
     void undoKey();
     void redoKey();
 
@@ -170,6 +178,7 @@ private:
     std::unique_ptr<TeamFileReadAhead> m_readAhead;
     EntryFields m_fields;
     std::unique_ptr<RosterHistory> m_history;
+    std::unique_ptr<HistoryWatcher> m_historyWatcher;
 };
 
 extern TForm1* Form1;

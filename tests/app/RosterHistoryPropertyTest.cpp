@@ -13,6 +13,7 @@
 #include "ClearLine.h"
 #include "DefenseToggle.h"
 #include "Errors.h"
+#include "HistoryWatcher.h"
 #include "MaskedEntryFields.h"
 #include "PlayerSwitch.h"
 #include "RemoveSlot.h"
@@ -79,10 +80,11 @@ struct Window {
             [this] {
                 return RosterHistory::WindowState{selected, word};
             },
-            [this](const RosterHistory::WindowState& state, QObject*) {
+            [this](const RosterHistory::WindowState& state, bool) {
                 selected = state.selected;
                 word = state.defenseWord;
             });
+        watcher = std::make_unique<HistoryWatcher>(*history, [](QObject*) { return false; });
     }
     Seen seen() const { return {roster.lines(), selected, word}; }
     int lineFrom(int n) const { return roster.count() > 0 ? n % roster.count() : -1; }
@@ -157,6 +159,7 @@ struct Window {
     std::string word = "DEF";
     test::MaskedEntryFields fields;
     std::unique_ptr<RosterHistory> history;
+    std::unique_ptr<HistoryWatcher> watcher;
 };
 
 void expectSeen(const Window& window, const Seen& expected) {

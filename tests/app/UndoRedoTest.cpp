@@ -3,8 +3,9 @@
 // Undo and redo through the real window, keys pressed as a user presses
 // them: every handler that changes the roster is taken back by Ctrl+Z and
 // put again by Ctrl+Shift+Z or Ctrl+Y; commands that change nothing leave no
-// step; a field changed by typing is restored first; a new change drops what
-// could be redone; the history stays within its memory limit.
+// step; typing in a field that no step has taken in is restored first; a new
+// change drops what could be redone; the history stays within its memory
+// limit.
 
 #include "AppSession.h"
 #include "BlankRoster.h"
@@ -396,6 +397,126 @@ TEST_F(UndoRedo, AFieldChangedByTypingIsRestoredFirst) {
     EXPECT_EQ(app->lines(), cleared);
     EXPECT_EQ(f.ListBox1->itemIndex(), 4);
     EXPECT_EQ(f.MaskEdit2->fieldText(), std::string(18, ' '));
+}
+
+// Ctrl+Z right after an Apply takes the Apply back, line and fields
+// together, wherever the focus stayed.
+const StepCase kRightAfterApplyCases[] = {
+    {"ApplyByEnter", [](Session& s) { clickLine(s.f.ListBox1, 2); },
+     [](Session& s) {
+         typeInto(s.f.MaskEdit3, QStringLiteral("777"));
+         QTest::keyClick(s.f.MaskEdit3, Qt::Key_Return);
+     }},
+    {"ApplyByClick", [](Session& s) { clickLine(s.f.ListBox1, 2); },
+     [](Session& s) {
+         typeInto(s.f.MaskEdit3, QStringLiteral("777"));
+         click(s.f.Button1);
+     }},
+    {"TeamHeaderApplyByClick", [](Session& s) { clickLine(s.f.ListBox1, 2); },
+     [](Session& s) {
+         typeInto(s.f.MaskEdit22, QStringLiteral("1985"));
+         click(s.f.Button8);
+     }},
+    {"TeamHeaderApplyByTabAndEnter", [](Session& s) { clickLine(s.f.ListBox1, 2); },
+     [](Session& s) {
+         typeInto(s.f.MaskEdit23, QStringLiteral("CARDS"));
+         QTest::keyClick(s.f.MaskEdit23, Qt::Key_Tab);
+         QTest::keyClick(s.f.Button8, Qt::Key_Return);
+     }},
+};
+
+class UndoRightAfterApply : public UndoRedo, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(UndoRightAfterApply, TakesTheApplyBack) {
+    Session s = session();
+    GetParam().prepare(s);
+    const Shown before = shown(form());
+    GetParam().act(s);
+    const std::vector<std::string> applied = app->lines();
+    ASSERT_NE(applied, before.lines);
+
+    undo(form());
+    EXPECT_EQ(shown(form()), before);
+    redoY(form());
+    EXPECT_EQ(app->lines(), applied);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Applies, UndoRightAfterApply, ::testing::ValuesIn(kRightAfterApplyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Typing that no step has taken in since goes first: the first Ctrl+Z
+// restores the field and leaves the roster, the second takes the step back.
+struct TypingCase {
+    const char* name;
+    std::function<void(Session&)> act; // ends with the focus in the field
+    TMaskEdit* TForm1::*field;
+    const char* textAfterFirstUndo;
+};
+
+const TypingCase kTypingCases[] = {
+    {"TypingAfterAnApply",
+     [](Session& s) {
+         typeInto(s.f.MaskEdit3, QStringLiteral("777"));
+         QTest::keyClick(s.f.MaskEdit3, Qt::Key_Return);
+         typeInto(s.f.MaskEdit3, QStringLiteral("888"));
+     },
+     &TForm1::MaskEdit3, "777"},
+    // Enter applies the player's line there; the header's typing is its own.
+    {"EnterInATeamHeaderField",
+     [](Session& s) {
+         typeInto(s.f.MaskEdit3, QStringLiteral("777"));
+         typeInto(s.f.MaskEdit22, QStringLiteral("1985"));
+         QTest::keyClick(s.f.MaskEdit22, Qt::Key_Return);
+     },
+     &TForm1::MaskEdit22, "1984"},
+    {"DefenseToggleAfterTyping",
+     [](Session& s) {
+         typeInto(s.f.MaskEdit3, QStringLiteral("777"));
+         click(s.f.Label11);
+     },
+     &TForm1::MaskEdit3, "366"},
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UndoAfterTyping : public UndoRedo, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(UndoAfterTyping, RestoresTheFieldThenTakesTheStepBack) {
+    Session s = session();
+    clickLine(form().ListBox1, 2);
+    const Shown before = shown(form());
+    GetParam().act(s);
+    TMaskEdit* field = form().*GetParam().field;
+    const std::vector<std::string> stepped = app->lines();
+    ASSERT_NE(stepped, before.lines);
+    ASSERT_EQ(form().focusWidget(), field);
+
+    undo(form());
+    EXPECT_EQ(field->fieldText(), GetParam().textAfterFirstUndo);
+    EXPECT_EQ(app->lines(), stepped);
+    EXPECT_EQ(form().focusWidget(), field);
+    undo(form());
+    EXPECT_EQ(shown(form()), before);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, UndoAfterTyping, ::testing::ValuesIn(kTypingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UndoRedo, EscapeAfterAnApplyRestoresTheTextBeforeTheTyping) {
+    TForm1& f = form();
+    clickLine(f.ListBox1, 2);
+    typeInto(f.MaskEdit3, QStringLiteral("777"));
+    QTest::keyClick(f.MaskEdit3, Qt::Key_Return);
+    const std::vector<std::string> applied = app->lines();
+    typeInto(f.MaskEdit3, QStringLiteral("888"));
+
+    QTest::keyClick(f.MaskEdit3, Qt::Key_Escape);
+    EXPECT_EQ(f.MaskEdit3->fieldText(), "366");
+    EXPECT_EQ(app->lines(), applied);
 }
 
 TEST_F(UndoRedo, ANewChangeDropsWhatCouldBeRedone) {

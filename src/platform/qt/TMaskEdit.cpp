@@ -62,6 +62,7 @@ void TMaskEdit::setFieldText(const std::string& text) {
     m_engine.setFieldText(text);
     m_modified = false;
     m_beforeTyping.clear();
+    m_takenIn.reset();
     showText(0, false);
 }
 
@@ -138,8 +139,25 @@ bool TMaskEdit::abandonChanges() {
     m_engine.setFieldText(m_beforeTyping);
     m_modified = false;
     m_beforeTyping.clear();
+    m_takenIn.reset();
     showText(0, true);
     return true;
+}
+
+bool TMaskEdit::undoTyping() {
+    if (!m_takenIn)
+        return abandonChanges();
+    if (m_engine.fieldText() == *m_takenIn)
+        return false;
+    // Still changed by typing: Escape goes back past the step's text.
+    m_engine.setFieldText(*m_takenIn);
+    showText(0, true);
+    return true;
+}
+
+void TMaskEdit::takeInTyping() {
+    if (m_modified)
+        m_takenIn = m_engine.fieldText();
 }
 
 bool TMaskEdit::refusesToLeave() {
@@ -285,6 +303,7 @@ void TMaskEdit::focusOutEvent(QFocusEvent* event) {
     }
     m_modified = false;
     m_beforeTyping.clear();
+    m_takenIn.reset();
 }
 
 bool TMaskEdit::focusNextPrevChild(bool next) {

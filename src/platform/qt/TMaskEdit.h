@@ -25,6 +25,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace zub {
@@ -49,6 +50,13 @@ public:
     // What Escape does: the text from before the typing comes back. False,
     // and nothing changes, when the text was not changed by typing.
     bool abandonChanges();
+    // What the undo key does: typing since the window's history last took in
+    // the text goes, back to that text; with no such step since the field
+    // was set or entered, as Escape. False, and nothing changes, with no
+    // such typing.
+    bool undoTyping();
+    // A step of the window's history has taken in the text as it stands.
+    void takeInTyping();
     // A way out of the field other than Tab or a click (a key of the window)
     // asks first: a field that cannot be left keeps the focus, the cursor
     // goes to the empty required position and the error is reported.
@@ -95,6 +103,8 @@ private:
     MaskedText m_engine;
     bool m_modified = false;
     std::string m_beforeTyping;
+    // The text a step took in since the field was set or entered.
+    std::optional<std::string> m_takenIn;
 };
 
 } // namespace zub

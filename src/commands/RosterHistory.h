@@ -3,17 +3,18 @@
 #pragma once
 // The roster's edit history: one step for each handler the user ran that
 // changed the roster's lines or the defense word. The roster tells the
-// history every change it takes (its recorder) and the handler runner tells
-// it where a handler begins and ends, so no command knows of the history and
+// history every change it takes (its recorder) and whoever runs the handlers
+// tells it where each begins and ends, so no command knows of the history and
 // a new command is undoable as it stands. A handler that changed nothing,
 // failed before changing anything, or was cancelled leaves no step; one that
-// failed half-way leaves a step for what it did.
+// failed half-way leaves a step for what it did. A change made outside any
+// handler leaves the steps unfit for the roster, and they go.
 //
 // Undo puts the lines back through the roster itself (its view follows),
 // then the window shows the state from before the step; redo the lines and
 // the state after it.
 //
-// Memory: the steps hold at most kMemoryLimit bytes between them, counted
+// Memory: the steps hold at most memoryLimit() bytes between them, counted
 // from what each keeps (changed bytes, inserted and removed lines, the old
 // lines of a whole replacement). Past the limit the oldest steps go, down to
 // three quarters of it, so that dropping is rare. The latest step stays
@@ -22,22 +23,17 @@
 
 #include "LineChanges.h"
 #include "LineList.h"
-#include "TApplication.h"
-
-#include <QUndoStack>
 
 #include <cstddef>
+#include <deque>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-class QObject;
-
 namespace zub {
 
-class RosterHistory : private LineList::Recorder, private TApplication::HandlerWatcher {
+class RosterHistory : private LineList::Recorder {
 public:
     // What a step puts back besides the lines.
     struct WindowState {
@@ -45,9 +41,10 @@ public:
         std::string defenseWord;
     };
     using Capture = std::function<WindowState()>;
-    // Shows a state again after undo or redo; `origin` is the control whose
-    // handler made the step.
-    using Show = std::function<void(const WindowState& state, QObject* origin)>;
+    // Shows a state again after undo or redo. `rewritesTeamHeader` is what
+    // the step's handler was said to be when it began: one after which the
+    // team header fields agree with line 0, so the window reads them again.
+    using Show = std::function<void(const WindowState& state, bool rewritesTeamHeader)>;
 
     // Enough for two whole replacements of a million-line roster.
     static constexpr std::size_t kMemoryLimit = std::size_t{256} << 20;
@@ -58,45 +55,53 @@ public:
     RosterHistory(const RosterHistory&) = delete;
     RosterHistory& operator=(const RosterHistory&) = delete;
 
+    // A handler the user started begins; what it changes until it finishes
+    // is one step. Handlers run inside it are part of it.
+    void handlerStarting(bool rewritesTeamHeader) noexcept;
+    // True when the handler's changes became a step.
+    bool handlerFinished() noexcept;
+
     // Nothing to undo or redo does nothing. Run inside a handler, that
-    // handler adds no step.
+    // handler adds no step. A step that cannot be applied loses the history
+    // and its error goes on to the caller.
     void undo();
     void redo();
 
-    int undoCount() const { return m_stack.index(); }
-    int redoCount() const { return m_stack.count() - m_stack.index(); }
+    int undoCount() const { return static_cast<int>(m_done); }
+    int redoCount() const { return static_cast<int>(m_steps.size() - m_done); }
     std::size_t bytes() const { return m_bytes; }
     std::size_t memoryLimit() const { return m_limit; }
     void setMemoryLimit(std::size_t limit);
 
 private:
-    class Step;
-    friend class Step;
+    struct Step {
+        LineChanges changes;
+        WindowState before;
+        WindowState after;
+        bool rewritesTeamHeader = false;
+        std::size_t bytes = 0;
+    };
 
     void replaced(int index, std::size_t offset, std::string_view before,
                   std::string_view after) noexcept override;
     void inserted(int index, std::string_view line) noexcept override;
     void removed(int index, std::string_view line) noexcept override;
     void replacedAll(LineStore before, const LineStore& after) noexcept override;
-    void handlerStarting(QObject* sender) noexcept override;
-    void handlerFinished() noexcept override;
 
-    // Where the roster's change goes: the running handler's step. A change
-    // made outside any handler leaves the steps unfit for the roster, and
-    // they go.
+    // Where the roster's change goes: the running handler's step, or, for a
+    // change outside any handler, nowhere, and the history goes.
     LineChanges* openStep() noexcept;
     void forget() noexcept;
+    void add(Step step);
     void keepWithinLimit();
-    Step& stepAt(int index) const;
-    // One step back or forward. A step that could not be applied loses the
-    // history and reports why; else the window shows the state the step
-    // found (back) or left (forward).
     void move(bool back);
 
     LineList& m_lines;
     Capture m_capture;
     Show m_show;
-    QUndoStack m_stack;
+    // Steps [0, m_done) stand done, the rest undone, oldest first.
+    std::deque<Step> m_steps;
+    std::size_t m_done = 0;
     std::size_t m_bytes = 0;
     std::size_t m_limit = kMemoryLimit;
 
@@ -104,7 +109,7 @@ private:
     struct Open {
         LineChanges changes;
         WindowState before;
-        QObject* origin = nullptr;
+        bool rewritesTeamHeader = false;
         bool addsNoStep = false;
     };
     std::optional<Open> m_open;
