@@ -268,11 +268,8 @@ TEST_F(EditSession, FileDialogsWriteNothingIntoTheUsersFolders) {
     // folders are new and empty: there it loads the team and saves it.
     const QString saveTo = qEnvironmentVariable("ZUB_TEST_SAVE_TO");
     if (!saveTo.isEmpty()) {
-        ModalDriver driver;
-        AppSession app;
-        app.show();
-        load(app, driver, teamPath);
-        save(app, driver, saveTo.toStdString());
+        load(teamPath);
+        save(saveTo.toStdString());
         EXPECT_TRUE(driver.allUsed());
         EXPECT_TRUE(driver.boxes.empty());
         return;
