@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+#pragma once
+// The running program's side of the operating system: its command line, its
+// display, its standard output and the messages said while the display is
+// opened. Each system has one file that implements this header
+// (ProcessPosix.cpp, ProcessWin32.cpp); CMake builds the one at hand.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace zub {
+
+// The arguments after the program's own name. On POSIX systems the bytes the
+// program was given; on Windows each argument of the system's own (UTF-16)
+// command line in UTF-8, since argv holds them in the ANSI code page, which
+// loses every character outside it.
+std::vector<std::string> commandLineArguments(int argc, char** argv);
+
+// Whether a display is named for the window: on POSIX systems DISPLAY,
+// WAYLAND_DISPLAY or a Qt platform must be set; Windows always has one.
+bool displayNamed();
+
+// Writes `text` to standard output and flushes it. A Windows window program
+// has no standard output of its own unless it was redirected; started from a
+// console, it writes to that console.
+void writeStandardOutput(const std::string& text);
+
+// Says, in one line, why the program cannot start: on standard error, and on
+// Windows also in a message box, where standard error is seldom seen.
+void reportStartFailure(const std::string& line);
+
+// What is said while the display is opened, kept until it is known whether
+// the display could be opened: Qt's messages (given through say()) and, on
+// POSIX systems, whatever the display libraries print on standard error
+// themselves. Destroyed, it passes everything kept on to standard error.
+class StartupMessages {
+public:
+    StartupMessages();
+    ~StartupMessages();
+    StartupMessages(const StartupMessages&) = delete;
+    StartupMessages& operator=(const StartupMessages&) = delete;
+
+    // One message, without its line end.
+    void say(const std::string& message);
+    // Everything said since the start, one message a line; after this the
+    // messages are no longer kept.
+    std::string release();
+
+private:
+    std::FILE* m_file = nullptr; // POSIX: standard error's stand-in
+    int m_saved = -1;            // POSIX: standard error while it stands in
+    std::string m_said;          // Windows: the messages
+};
+
+} // namespace zub

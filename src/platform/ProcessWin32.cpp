@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+// The running program on Windows.
+#include "Process.h"
+
+#include "WindowsText.h"
+
+#include <utility>
+
+#include <shellapi.h>
+
+namespace zub {
+
+std::vector<std::string> commandLineArguments(int, char**) {
+    std::vector<std::string> arguments;
+    int count = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (!wide)
+        return arguments;
+    for (int i = 1; i < count; ++i)
+        arguments.push_back(narrow(wide[i]));
+    ::LocalFree(wide);
+    return arguments;
+}
+
+bool displayNamed() {
+    return true;
+}
+
+void writeStandardOutput(const std::string& text) {
+    // Redirected to a file or a pipe, standard output is there already;
+    // otherwise the console the program was started from, if any, takes it.
+    const HANDLE out = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((out == nullptr || out == INVALID_HANDLE_VALUE) && ::AttachConsole(ATTACH_PARENT_PROCESS))
+        std::freopen("CONOUT$", "w", stdout);
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+void reportStartFailure(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    ::MessageBoxW(nullptr, widen(line).c_str(), L"ZUB Player Editor", MB_OK | MB_ICONERROR);
+}
+
+// Nothing but Qt speaks while a Windows display is opened.
+StartupMessages::StartupMessages() = default;
+
+StartupMessages::~StartupMessages() {
+    std::fputs(release().c_str(), stderr);
+}
+
+void StartupMessages::say(const std::string& message) {
+    m_said += message;
+    m_said += '\n';
+}
+
+std::string StartupMessages::release() {
+    return std::exchange(m_said, {});
+}
+
+} // namespace zub
