@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
 # SPDX-License-Identifier: MIT
 # Installs what building, running and testing the editor need on Debian 12,
-# and only what is missing. Uses sudo when not run as root.
+# and only what is missing. Uses sudo when not run as root. With "windows",
+# also what the Windows build and its tests under Wine need
+# (scripts/windows.sh).
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev libgl-dev googletest libgtest-dev libgmock-dev
@@ -20,6 +22,15 @@ packages+=(qt6-svg-dev dpkg-dev file gzip desktop-file-utils appstream lintian m
 packages+=(fontconfig fonts-dejavu-core)
 # The fuzz targets (scripts/fuzz.sh): clang with libFuzzer and its sanitizers.
 packages+=(clang-14 libfuzzer-14-dev libclang-rt-14-dev)
+
+if [ "${1:-}" = windows ]; then
+    # MinGW-w64 with posix threads, CMake's Ninja, apt's source mechanism
+    # for Qt's source (dpkg-dev), Wine, NSIS and zip for the installer and
+    # the portable zip, and a virtual display with a window manager for the
+    # program's own run under Wine (xprop and xdotool read and drive it).
+    packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build dpkg-dev wine wine64
+               nsis zip unzip openbox x11-utils)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -24,8 +24,7 @@ opened as ./--help or ./--version.
 In the window, Ctrl+Z takes back the last change and Ctrl+Shift+Z or
 Ctrl+Y puts it again.
 
-The manual: man PROGRAM
-)";
+The manual: )" ZUB_MANUAL "\n";
 
 std::string usage() {
     constexpr std::string_view placeholder = "PROGRAM";

@@ -119,10 +119,12 @@ TEST_F(AboutBox, WindowTextsAndFontsAsDesigned) {
         EXPECT_LE(metrics.height(), row.height);
         // Label1 keeps its size; the others are as wide as their texts.
         EXPECT_EQ(label.width(), row.italic ? row.width : textWidth);
-        // Every text fits its designed box. Liberation Sans has Arial's
-        // widths, but unhinted: "Build:  April 21, 2002" comes to 107.6
-        // pixels in the box of 107, less than a pixel over.
-        EXPECT_LT(QFontMetricsF(label.font()).horizontalAdvance(label.text()), row.width + 1.0);
+        // Every text fits its designed box, give or take the pixel that
+        // hinting adds: Liberation Sans has Arial's widths, and "Build:
+        // April 21, 2002" comes to 107.6 pixels in the box of 107 unhinted,
+        // to 108 where Qt's FreeType engine hints it (Windows' offscreen
+        // platform).
+        EXPECT_LE(QFontMetricsF(label.font()).horizontalAdvance(label.text()), row.width + 1.0);
     }
 }
 

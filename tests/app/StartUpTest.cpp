@@ -6,9 +6,9 @@
 #include "AppSession.h"
 #include "BlankRoster.h"
 #include "ParamFile.h"
+#include "ProgramRun.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -131,30 +131,6 @@ TEST_P(StartUpFailure, ShowsTheErrorBoxAndTheWindowStaysUsable) {
 INSTANTIATE_TEST_SUITE_P(Files, StartUpFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StartUp, WithoutADisplaySaysSoAndExitsWithOne) {
-    QProcess program;
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ZUB_EDITOR_BINARY),
-                  {QStringLiteral("-platform"), QStringLiteral("offscreen")});
-    ASSERT_TRUE(program.waitForFinished(20000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 1);
-    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
-    EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
-    EXPECT_TRUE(err.contains(QStringLiteral("graphical display"))) << err.toStdString();
-}
-
-// The program with nothing but a PATH in its environment, to its end.
-bool runWithoutDisplay(QProcess& program, const QStringList& arguments) {
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ZUB_EDITOR_BINARY), arguments);
-    return program.waitForFinished(20000);
-}
-
 struct AnswerCase {
     const char* name;
     QStringList arguments;
@@ -167,7 +143,7 @@ const AnswerCase kAnswers[] = {
     {"Help",
      {"--help"},
      {"Usage: zub-player-editor [TEAM-FILE]\n", "Every argument is part of the file name",
-      "./--help", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "man zub-player-editor\n"}},
+      "./--help", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "The manual: " ZUB_MANUAL "\n"}},
     {"Version", {"--version"}, {"zub-player-editor " ZUB_VERSION "\n"}},
 };
 
@@ -178,7 +154,9 @@ TEST_P(Answer, OnStandardOutputWithStatusZero) {
     ASSERT_TRUE(runWithoutDisplay(program, GetParam().arguments));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
-    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    // A Windows console takes CR LF.
+    const QString out =
+        QString::fromLocal8Bit(program.readAllStandardOutput()).remove(QLatin1Char('\r'));
     EXPECT_TRUE(out.startsWith(QString::fromLatin1(GetParam().says.front()))) << out.toStdString();
     for (const char* part : GetParam().says)
         EXPECT_TRUE(out.contains(QString::fromLatin1(part))) << part;
@@ -186,70 +164,6 @@ TEST_P(Answer, OnStandardOutputWithStatusZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, Answer, ::testing::ValuesIn(kAnswers),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-struct FileNameCase {
-    const char* name;
-    QStringList arguments;
-};
-
-// Part of a team file's name, so the program wants a display for its window.
-const FileNameCase kFileNames[] = {
-    {"HelpWithAnotherArgument", {"--help", "me.dat"}},
-    {"VersionAfterAnotherArgument", {"my", "--version"}},
-    {"HelpBehindAFolder", {"./--help"}},
-    {"ShortHelp", {"-h"}},
-};
-
-class FileName : public ::testing::TestWithParam<FileNameCase> {};
-
-TEST_P(FileName, IsNoQuestion) {
-    QProcess program;
-    ASSERT_TRUE(runWithoutDisplay(program, GetParam().arguments));
-    EXPECT_EQ(program.exitCode(), 1);
-    EXPECT_EQ(program.readAllStandardOutput(), QByteArray());
-    EXPECT_TRUE(program.readAllStandardError().contains("needs a graphical display"));
-}
-
-INSTANTIATE_TEST_SUITE_P(Arguments, FileName, ::testing::ValuesIn(kFileNames),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-struct DisplayCase {
-    const char* name;
-    const char* variable;
-    const char* value;
-    const char* says;
-};
-
-// Displays named but not there: the program runs Qt, which cannot open them.
-const DisplayCase kDisplayCases[] = {
-    {"NoWaylandCompositor", "WAYLAND_DISPLAY", "zub-no-such-display",
-     "zub-player-editor: cannot open the display: cannot connect to the Wayland display"},
-    {"NoXServer", "DISPLAY", ":987",
-     "zub-player-editor: cannot open the display: cannot connect to the X display :987"},
-};
-
-class DisplayNotThere : public ::testing::TestWithParam<DisplayCase> {};
-
-TEST_P(DisplayNotThere, OneLineSaysWhyAndTheExitStatusIsOne) {
-    QTemporaryDir runtimeDir;
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
-    environment.insert(QString::fromLatin1(GetParam().variable),
-                       QString::fromLatin1(GetParam().value));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ZUB_EDITOR_BINARY), {});
-    ASSERT_TRUE(program.waitForFinished(20000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 1);
-    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
-    EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
-    EXPECT_TRUE(err.startsWith(QString::fromLatin1(GetParam().says))) << err.toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(Displays, DisplayNotThere, ::testing::ValuesIn(kDisplayCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

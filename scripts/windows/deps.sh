@@ -12,7 +12,7 @@
 # `rm -rf` the folder to build them again. A change of the options below
 # makes a build of its own beside the old one.
 set -euo pipefail
-repo="$(cd "$(dirname "$0")/.." && pwd)"
+repo="$(cd "$(dirname "$0")/../.." && pwd)"
 cache="${ZUB_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zub-player-editor-windows}"
 toolchain="$repo/cmake/mingw-w64-x86_64.cmake"
 jobs="$(nproc)"

@@ -1,0 +1,42 @@
+# SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+# SPDX-License-Identifier: MIT
+# What the scripts that run the Windows build under Wine share; sourced by
+# them, never run.
+
+# Debian keeps wine64 out of PATH. Wine's own messages say nothing about the
+# programs tried.
+WINE=/usr/lib/wine/wine64
+export WINEDEBUG=-all
+
+# wine_start PREFIX: makes a Wine prefix at PREFIX ready and keeps one Wine
+# server running for it, so each program started in it does not start one
+# of its own (seconds each) and none is left holding a caller's output.
+wine_start() {
+    export WINEPREFIX="$1"
+    mkdir -p "$WINEPREFIX"
+    wineserver -p
+    "$WINE" wineboot -i </dev/null >/dev/null 2>&1
+}
+
+# wine_stop: ends the prefix's programs and its server.
+wine_stop() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+}
+
+# wine_path BUILD: WINEPATH for the build's programs run where they were
+# built: Qt's DLLs from the cache the build names, and the MinGW runtime.
+wine_path() {
+    local deps qt compiler
+    deps="$(sed -n 's/^ZUB_WINDOWS_DEPS:[A-Z]*=//p' "$1/CMakeCache.txt")"
+    qt="${deps%%;*}"
+    compiler=x86_64-w64-mingw32-g++-posix
+    printf 'Z:%s;Z:%s;Z:%s' "$qt/bin" \
+        "$(dirname "$($compiler -print-file-name=libstdc++-6.dll)")" \
+        "$(dirname "$(realpath "$($compiler -print-file-name=libwinpthread-1.dll)")")"
+}
+
+# windows_path PATH: the name a Windows program gives a Unix file.
+windows_path() {
+    printf 'Z:%s' "$(realpath -m "$1" | tr / '\\')"
+}
