@@ -4,8 +4,10 @@
 # Installs what is missing, builds everything and runs every test through
 # CTest (the widget tests on Qt's offscreen platform, the window system tests
 # on a virtual X display, the threaded ones again under ThreadSanitizer);
-# then builds the Debian package and checks it
-# (scripts/package.sh).
+# then builds the Debian package and checks it (scripts/package.sh); then
+# builds the Windows program, its installer and zip, and runs its tests
+# under Wine (scripts/windows.sh --test; the first run on a machine also
+# builds Qt for Windows, once).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -34,3 +36,7 @@ bash scripts/fuzz.sh 5
 
 # The Debian package and the checks of what it installs.
 bash scripts/package.sh
+
+# The Windows build, its tests under Wine, the program on a virtual display
+# and its installer.
+bash scripts/windows.sh --test
