@@ -6,6 +6,8 @@
 // through the team file's reading and writing (tests/roster).
 #include "FileSystem.h"
 
+#include "PathText.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,7 +43,7 @@ protected:
     std::map<std::string, std::string> files() const {
         std::map<std::string, std::string> entries;
         for (const auto& entry : fs::directory_iterator(dir))
-            entries[entry.path().filename().string()] = readBytes(entry.path());
+            entries[utf8(entry.path().filename())] = readBytes(entry.path());
         return entries;
     }
 
@@ -52,7 +54,7 @@ TEST_F(FileSystemTest, ReadsAtAnyOffsetAndNothingPastTheEnd) {
     const std::string bytes = std::string("a\r\nb\0c", 6) + "\xff";
     writeBytes(dir / "f.dat", bytes);
     InputFile file;
-    ASSERT_TRUE(file.open((dir / "f.dat").string()));
+    ASSERT_TRUE(file.open(utf8(dir / "f.dat")));
     EXPECT_EQ(file.size(), bytes.size());
 
     struct Read {
@@ -76,7 +78,7 @@ TEST_F(FileSystemTest, ReadsAtAnyOffsetAndNothingPastTheEnd) {
 TEST_F(FileSystemTest, AMovedFileKeepsItsHandle) {
     writeBytes(dir / "f.dat", "abc");
     InputFile first;
-    ASSERT_TRUE(first.open((dir / "f.dat").string()));
+    ASSERT_TRUE(first.open(utf8(dir / "f.dat")));
     InputFile second(std::move(first));
     EXPECT_FALSE(first.isOpen());
     InputFile third;
@@ -125,7 +127,7 @@ TEST_P(FileSaveTest, LeavesTheOldFileOrTheNewOne) {
     const auto before = files();
     {
         FileSave save;
-        ASSERT_TRUE(save.begin(target.string()));
+        ASSERT_TRUE(save.begin(utf8(target)));
         if (row.reached >= Reached::Written) {
             ASSERT_TRUE(save.write("new", 3));
         }
