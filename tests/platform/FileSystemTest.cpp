@@ -6,6 +6,8 @@
 // through the team file's reading and writing (tests/roster).
 #include "FileSystem.h"
 
+#include "PathText.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -41,7 +44,7 @@ protected:
     std::map<std::string, std::string> files() const {
         std::map<std::string, std::string> entries;
         for (const auto& entry : fs::directory_iterator(dir))
-            entries[entry.path().filename().string()] = readBytes(entry.path());
+            entries[utf8(entry.path().filename())] = readBytes(entry.path());
         return entries;
     }
 
@@ -52,7 +55,7 @@ TEST_F(FileSystemTest, ReadsAtAnyOffsetAndNothingPastTheEnd) {
     const std::string bytes = std::string("a\r\nb\0c", 6) + "\xff";
     writeBytes(dir / "f.dat", bytes);
     InputFile file;
-    ASSERT_TRUE(file.open((dir / "f.dat").string()));
+    ASSERT_TRUE(file.open(utf8(dir / "f.dat")));
     EXPECT_EQ(file.size(), bytes.size());
 
     struct Read {
@@ -76,7 +79,7 @@ TEST_F(FileSystemTest, ReadsAtAnyOffsetAndNothingPastTheEnd) {
 TEST_F(FileSystemTest, AMovedFileKeepsItsHandle) {
     writeBytes(dir / "f.dat", "abc");
     InputFile first;
-    ASSERT_TRUE(first.open((dir / "f.dat").string()));
+    ASSERT_TRUE(first.open(utf8(dir / "f.dat")));
     InputFile second(std::move(first));
     EXPECT_FALSE(first.isOpen());
     InputFile third;
@@ -87,6 +90,66 @@ TEST_F(FileSystemTest, AMovedFileKeepsItsHandle) {
     char into[3];
     EXPECT_EQ(third.readAt(0, into, 3), 3u);
     EXPECT_EQ(std::string(into, 3), "abc");
+}
+
+// Bytes go to the file and come back as they are, with no meaning as text:
+// every byte value, and the line ends and the Ctrl-Z that a text mode would
+// change. Two threads read one open file at once, each its own pieces, so a
+// read that went by a shared file position would put bytes in wrong places.
+TEST_F(FileSystemTest, EveryByteIsSavedAndReadByTwoThreadsAsItIs) {
+    std::string bytes;
+    for (int round = 0; round < 512; ++round) {
+        for (int value = 0; value < 256; ++value)
+            bytes += static_cast<char>(value);
+        for (const char* const ends : {"\r", "\n", "\r\n", "\n\r", "\r\r\n", "\x1a", "\r\n\x1a"})
+            bytes += ends;
+    }
+    const fs::path path = dir / "every.dat";
+    {
+        FileSave save;
+        ASSERT_TRUE(save.begin(utf8(path)));
+        // Writes of uneven sizes, one of them empty.
+        const std::size_t cuts[] = {0, 1, 1, 4097, bytes.size()};
+        for (std::size_t i = 1; i < std::size(cuts); ++i) {
+            ASSERT_TRUE(save.write(bytes.data() + cuts[i - 1], cuts[i] - cuts[i - 1]));
+        }
+        ASSERT_TRUE(save.finish());
+        ASSERT_TRUE(save.replace());
+    }
+    ASSERT_TRUE(readBytes(path) == bytes) << "the file differs from the bytes saved";
+
+    InputFile file;
+    ASSERT_TRUE(file.open(utf8(path)));
+    ASSERT_EQ(file.size(), bytes.size());
+    constexpr std::size_t kPiece = 4099;
+    std::string read(bytes.size(), '?');
+    bool failed[2] = {false, false};
+    const auto reader = [&](std::size_t first) {
+        for (int pass = 0; pass < 20; ++pass) {
+            for (std::size_t at = first * kPiece; at < bytes.size(); at += 2 * kPiece) {
+                const std::size_t want = std::min(kPiece, bytes.size() - at);
+                std::size_t got = 0;
+                while (got < want) {
+                    const std::optional<std::size_t> n =
+                        file.readAt(at + got, read.data() + at + got, want - got);
+                    if (!n || *n == 0) {
+                        failed[first] = true;
+                        return;
+                    }
+                    got += *n;
+                }
+            }
+        }
+    };
+    {
+        std::jthread even(reader, 0);
+        std::jthread odd(reader, 1);
+    }
+    EXPECT_FALSE(failed[0]);
+    EXPECT_FALSE(failed[1]);
+    EXPECT_TRUE(read == bytes) << "the bytes read differ from those saved";
+    char past;
+    EXPECT_EQ(file.readAt(bytes.size(), &past, 1), 0u);
 }
 
 // How far a save gets before it is given up.
@@ -125,7 +188,7 @@ TEST_P(FileSaveTest, LeavesTheOldFileOrTheNewOne) {
     const auto before = files();
     {
         FileSave save;
-        ASSERT_TRUE(save.begin(target.string()));
+        ASSERT_TRUE(save.begin(utf8(target)));
         if (row.reached >= Reached::Written) {
             ASSERT_TRUE(save.write("new", 3));
         }

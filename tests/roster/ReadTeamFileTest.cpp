@@ -12,11 +12,8 @@
 #include "TeamFileReadAhead.h"
 #include "TeamTextSplitter.h"
 
-#include <cerrno>
 #include <fstream>
 #include <random>
-
-#include <sys/stat.h>
 
 namespace zub {
 namespace {
@@ -72,8 +69,8 @@ class TeamFileFramingTest : public TeamFileTest, public testing::WithParamInterf
 
 TEST_P(TeamFileFramingTest, ReadsLines) {
     const FramingCase& row = GetParam();
-    const std::string path = (dir / "team.dat").string();
-    writeBytes(path, row.bytes);
+    const std::string path = utf8(dir / "team.dat");
+    writeBytes(dir / "team.dat", row.bytes);
 
     // The caller's pattern: the roster is replaced only by a finished read.
     const std::vector<std::string> before = {"kept"};
@@ -96,8 +93,8 @@ TEST_P(TeamFileFramingTest, ReadsLines) {
 // thread inside the text, at a line end, inside a CR LF or a long line.
 TEST_P(TeamFileFramingTest, HelpedReadsGiveTheSameLines) {
     const FramingCase& row = GetParam();
-    const std::string path = (dir / "team.dat").string();
-    writeBytes(path, row.bytes);
+    const std::string path = utf8(dir / "team.dat");
+    writeBytes(dir / "team.dat", row.bytes);
 
     for (const std::size_t piece : {1, 2, 3, 7, 64}) {
         SCOPED_TRACE(piece);
@@ -130,8 +127,8 @@ TEST_F(TeamFileTest, ALargeFileReadByTwoThreadsGivesItsLines) {
         bytes.append(random() % 120, static_cast<char>('A' + random() % 26));
         bytes += ends[random() % 4];
     }
-    const std::string path = (dir / "large.dat").string();
-    writeBytes(path, bytes);
+    const std::string path = utf8(dir / "large.dat");
+    writeBytes(dir / "large.dat", bytes);
     const std::vector<std::string> lines = splitTeamText(bytes, path).lines();
 
     EXPECT_EQ(readTeamFile(path), lines);
@@ -145,54 +142,33 @@ TEST_F(TeamFileTest, AFileChangedAfterTheHelperReadIsReadAsItStands) {
     std::string bytes;
     for (int i = 0; i < 100; ++i)
         bytes += "line " + std::to_string(i) + "\r\n";
-    const std::string path = (dir / "team.dat").string();
-    writeBytes(path, bytes);
+    const fs::path file = dir / "team.dat";
+    const std::string path = utf8(file);
+    writeBytes(file, bytes);
 
     TeamFileRead grown(path, 16);
     grown.open();
     grown.help();
-    std::ofstream(path, std::ios::binary | std::ios::app) << "tail\r\n";
+    std::ofstream(file, std::ios::binary | std::ios::app) << "tail\r\n";
     EXPECT_EQ(grown.run(), splitTeamText(bytes + "tail\r\n", path).lines());
 
-    writeBytes(path, bytes);
+    writeBytes(file, bytes);
     TeamFileRead cut(path, 16);
     cut.open();
     cut.help();
-    fs::resize_file(path, 21); // inside the first three pieces, left to the reading thread
+    fs::resize_file(file, 21); // inside the first three pieces, left to the reading thread
     EXPECT_EQ(cut.run(), splitTeamText(bytes.substr(0, 21), path).lines());
 }
 
-// Start-up's read ahead fails as the read itself would, when the lines are
-// taken, and never waits on a pipe.
-TEST_F(TeamFileTest, AReadAheadRefusesAsTheReadDoes) {
-    const fs::path missing = dir / "missing.dat";
-    const fs::path pipe = namedPipe(dir / "pipe.dat", false);
-    for (const fs::path& path : {missing, pipe}) {
-        TeamFileReadAhead ahead(path.string());
-        try {
-            ahead.take();
-            ADD_FAILURE() << "no error for " << path;
-        } catch (const EFOpenError& e) {
-            EXPECT_EQ(e.what(), "Cannot open file " + path.string());
-        }
-    }
-}
-
 // A file is read to its end, not to the size it reports: past the first
-// read buffer, and also when it reports no size at all (as /proc files do).
+// read buffer (and see ReadTeamFileTestPosix.cpp for a file that reports no
+// size at all).
 TEST_F(TeamFileTest, ReadsAFileToItsEnd) {
     const std::vector<std::string> lines(12000, std::string(98, 'p'));
     const fs::path large = dir / "large.dat";
     writeBytes(large, joinCrLf(lines));
     ASSERT_GT(fs::file_size(large), 1u << 20);
-    EXPECT_EQ(readTeamFile(large.string()), lines);
-
-    // The text ends at the NUL after the program's name.
-    struct stat st;
-    ASSERT_EQ(::stat("/proc/self/cmdline", &st), 0);
-    ASSERT_EQ(st.st_size, 0);
-    EXPECT_EQ(readTeamFile("/proc/self/cmdline"),
-              std::vector<std::string>{program_invocation_name});
+    EXPECT_EQ(readTeamFile(utf8(large)), lines);
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
 // SPDX-License-Identifier: MIT
-// Team files that cannot be read or written: each case reports its error and
-// changes nothing. The permission cases run in a child process as an
-// unprivileged user, since root passes every permission check.
+// Team files that cannot be read or written on a POSIX system: each case
+// reports its error and changes nothing. The permission cases run in a child
+// process as an unprivileged user, since root passes every permission check.
 #include "ReadTeamFile.h"
 #include "WriteTeamFile.h"
 
 #include "Errors.h"
-#include "TeamFileFixture.h"
+#include "TeamFileFixturePosix.h"
 
 #include <functional>
 
