@@ -77,22 +77,6 @@ DWORD keptAttributes(DWORD old) {
 
 } // namespace
 
-InputFile::InputFile(InputFile&& other) noexcept
-    : m_handle(std::exchange(other.m_handle, kNoHandle)), m_size(std::exchange(other.m_size, 0)) {}
-
-InputFile& InputFile::operator=(InputFile&& other) noexcept {
-    if (this != &other) {
-        close();
-        m_handle = std::exchange(other.m_handle, kNoHandle);
-        m_size = std::exchange(other.m_size, 0);
-    }
-    return *this;
-}
-
-InputFile::~InputFile() {
-    close();
-}
-
 void InputFile::close() {
     if (m_handle != kNoHandle)
         ::CloseHandle(systemHandle(std::exchange(m_handle, kNoHandle)));
