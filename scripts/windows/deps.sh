@@ -5,7 +5,11 @@
 # host's version, from Debian's qt6-base source package, with only what the
 # editor and its tests use) and GoogleTest (from Debian's googletest source),
 # both with MinGW-w64, into a cache folder outside the clone. Later runs find
-# them there and build nothing. Prints the folder the builds are in.
+# them there and build nothing. Prints the folder the builds are in. Beside
+# Qt, in its folder's licenses/, it keeps the licence texts that the Qt
+# libraries and plugins the editor ships need, for the Windows packaging
+# (packaging/windows/licenses.cmake); a Qt built before that is given them
+# without being built again.
 #
 # The cache: $ZUB_WINDOWS_CACHE, else ~/.cache/zub-player-editor-windows
 # (or under $XDG_CACHE_HOME). Qt takes about 80 MB of it, GoogleTest 2 MB;
@@ -44,6 +48,44 @@ qt_key="$(printf '%s\n' "$qt_version" "${qt_options[@]}" | sha256sum | cut -c1-1
 qt_prefix="$cache/qt-${qt_version//[^0-9A-Za-z.+]/_}-$qt_key"
 gtest_prefix="$cache/googletest"
 
+# The licence texts kept from Qt's source, by their paths in it: Qt's own,
+# LGPL-3.0 and the GPL-3.0 it builds on (the editor ships Qt under the
+# LGPL); BSD-3-Clause, of the entry point linked into the program; GPL-2.0,
+# of the MIME database Qt Core holds (freedesktop.org.xml, which has no
+# attribution file). Then the attribution file (name, version, licence,
+# copyright) and licence files of each third-party library compiled into
+# Qt Core, Qt GUI, Qt Widgets and the two plugins with the options above,
+# as their config headers and symbols show: Widgets and the plugins have
+# none of their own; libjpeg, libpsl, forkfd, pixman, Vulkan and the
+# OpenGL ES headers are not built here. A change of the options may change
+# this list, and packaging/windows/licenses.cmake, which says which library
+# each is in.
+qt_licenses=(
+    LICENSES/LGPL-3.0-only.txt LICENSES/GPL-3.0-only.txt LICENSES/BSD-3-Clause.txt
+    LICENSES/GPL-2.0-or-later.txt
+    # Qt Core
+    src/3rdparty/zlib/{qt_attribution.json,LICENSE}
+    src/3rdparty/double-conversion/{qt_attribution.json,LICENSE}
+    src/3rdparty/pcre2/{qt_attribution.json,LICENCE,LICENCE-SLJIT}
+    src/3rdparty/tinycbor/{qt_attribution.json,LICENSE}
+    src/3rdparty/easing/{qt_attribution.json,LICENSE}
+    src/3rdparty/{md4,md5,sha1}/qt_attribution.json
+    src/3rdparty/sha3/{qt_attribution.json,BRG_ENDIAN_LICENSE,CC0_LICENSE}
+    src/3rdparty/rfc6234/{qt_attribution.json,LICENSE}
+    src/3rdparty/blake2/{qt_attribution.json,COPYING}
+    src/corelib/tools/{qt_attribution.json,LICENSE.siphash}
+    src/corelib/text/{qt_attribution.json,UNICODE_LICENSE.txt}
+    # Qt GUI
+    src/3rdparty/harfbuzz-ng/{qt_attribution.json,COPYING}
+    src/3rdparty/freetype/{qt_attribution.json,LICENSE.txt,BDF-LICENSE.txt,PCF-LICENSE.txt}
+    src/3rdparty/libpng/{qt_attribution.json,LICENSE}
+    src/3rdparty/md4c/{qt_attribution.json,LICENSE.md}
+    src/3rdparty/icc/{qt_attribution.json,LICENSE.txt}
+    src/gui/painting/{qt_attribution.json,QIMAGETRANSFORM_LICENSE.txt,XCONSORTIUM_LICENSE.txt}
+    src/gui/text/{qt_attribution.json,AGLFN_LICENSE.txt}
+    src/gui/opengl/{qt_attribution.json,KHRONOS_LICENSE.txt}
+)
+
 # Debian's sources: apt needs deb-src entries for its source mechanism.
 ensure_deb_src() {
     if apt-get source --print-uris -qq qt6-base >/dev/null 2>&1; then
@@ -75,6 +117,38 @@ build_qt() {
     cmake --build "$work/build" -j"$jobs" >"$work/build.log"
     cmake --install "$work/build" >/dev/null
     touch "$qt_prefix/.complete"
+    keep_qt_licenses "$work"
+    rm -rf "$work"
+}
+
+# Copies the files of qt_licenses, with their paths, out of the source
+# package's upstream tarball that apt fetched into the folder $1, into the
+# Qt folder's licenses/, with the package's .dsc, which names the source
+# package, its version and files; marks them complete apart from Qt itself.
+keep_qt_licenses() {
+    local licenses="$qt_prefix/licenses" tarball
+    tarball="$(find "$1" -mindepth 1 -maxdepth 1 -name 'qt6-base_*.orig.tar.*' | head -n1)"
+    rm -rf "$licenses"
+    mkdir -p "$licenses"
+    cp "$1"/qt6-base_*.dsc "$licenses/"
+    # The tarball's one top folder, whatever its name, is left out; tar
+    # fails on a file it does not hold.
+    tar -xf "$tarball" -C "$licenses" --strip-components=1 \
+        --wildcards --no-wildcards-match-slash "${qt_licenses[@]/#/*/}"
+    touch "$licenses/.complete"
+}
+
+# A Qt built before its licence texts were kept: they come from the same
+# source package, fetched again, without building anything.
+fetch_qt_licenses() {
+    [ -f "$qt_prefix/licenses/.complete" ] && return
+    ensure_deb_src
+    local work="$cache/qt-licenses"
+    rm -rf "$work"
+    mkdir -p "$work"
+    echo "Keeping Qt's licence texts in $qt_prefix/licenses"
+    (cd "$work" && apt-get source -qq --download-only --only-source "qt6-base=$qt_version" >/dev/null)
+    keep_qt_licenses "$work"
     rm -rf "$work"
 }
 
@@ -93,5 +167,6 @@ build_gtest() {
 
 mkdir -p "$cache"
 build_qt >&2
+fetch_qt_licenses >&2
 build_gtest >&2
 echo "$qt_prefix;$gtest_prefix"
