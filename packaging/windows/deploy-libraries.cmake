@@ -6,12 +6,14 @@
 # Each library another imports is looked for in ZUB_DEPLOY_SEARCH (Qt's
 # libraries), then where the compiler finds its own (its runtime); one found
 # nowhere stops the install, as does a library in the folder that nothing
-# imports. What Windows has is the list below, of the names the program, Qt
-# and the runtime import; a new name there must be checked to be a library of
-# every Windows 10 and 11 before it is added.
+# imports, or one whose licence texts are not in licenses/ (ZUB_DEPLOY_NOTICED
+# names those that are, in lower case). What Windows has is the list below,
+# of the names the program, Qt and the runtime import; a new name there must
+# be checked to be a library of every Windows 10 and 11 before it is added.
 #
 # Set by the install rule: ZUB_DEPLOY_FOLDER, ZUB_DEPLOY_SEARCH,
-# ZUB_DEPLOY_COMPILER, ZUB_DEPLOY_OBJDUMP, ZUB_DEPLOY_STRIP.
+# ZUB_DEPLOY_NOTICED, ZUB_DEPLOY_COMPILER, ZUB_DEPLOY_OBJDUMP,
+# ZUB_DEPLOY_STRIP.
 
 cmake_policy(VERSION 3.25)
 
@@ -125,6 +127,18 @@ foreach(library ${top})
     string(TOLOWER "${name}" name)
     if(NOT name IN_LIST imported)
         message(FATAL_ERROR "${library} is in the folder, but nothing there imports it")
+    endif()
+endforeach()
+
+# Every library shipped, plugins too, with its licence texts: a new one
+# needs its own, and those of the code compiled into it, in licenses.cmake.
+file(GLOB_RECURSE libraries LIST_DIRECTORIES false ${ZUB_DEPLOY_FOLDER}/*.dll)
+foreach(library ${libraries})
+    get_filename_component(name ${library} NAME)
+    string(TOLOWER "${name}" name)
+    if(NOT name IN_LIST ZUB_DEPLOY_NOTICED)
+        message(FATAL_ERROR "${library} has no licence texts in licenses/ "
+                            "(packaging/windows/licenses.cmake)")
     endif()
 endforeach()
 
