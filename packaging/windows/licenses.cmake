@@ -321,23 +321,6 @@ reserved.")
     qt_third_party("Smooth scaling (Imlib2)" Qt6Gui.dll src/gui/painting:smooth-scaling-algorithm)
     qt_third_party("X Consortium region code" Qt6Gui.dll src/gui/painting:xserverhelper)
     qt_third_party("OpenGL headers" Qt6Gui.dll src/gui/opengl:opengl-headers)
-
-    # Qt Core's copy of the freedesktop.org MIME database, which Qt's
-    # attribution files leave out.
-    heading("Shared MIME-info database"
-        "In Qt6Core.dll, compiled in from the source of ${qt_name} \
-(src/corelib/mimetypes/mime/packages/freedesktop.org.xml): Qt's file dialog reads it \
-for the kinds of the files it lists.\n\n\
-The database is the freedesktop.org shared-mime-info project's, by its contributors, \
-under the GNU General Public License version 2 or (at your option) any later version \
-(GPL-2.0-or-later), whose text follows."
-        text)
-    quoted_text("GNU General Public License version 2 (LICENSES/GPL-2.0-or-later.txt)"
-                ${qt_licenses}/LICENSES/GPL-2.0-or-later.txt part)
-    string(APPEND text "${part}")
-    write_license("Shared MIME-info database.txt" "${text}")
-    readme_line(Qt6Core.dll "Shared MIME-info database" "GPL-2.0-or-later"
-                "Shared MIME-info database.txt")
 endif()
 
 # ---------------------------------------------------------------------------

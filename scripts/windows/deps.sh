@@ -42,6 +42,9 @@ qt_options=(
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
     -DFEATURE_system_doubleconversion=OFF
+    # Qt Core would hold a copy of freedesktop.org's MIME database, which is
+    # GPL-2.0 and serves the editor nothing but the file dialog's Type column.
+    -DFEATURE_mimetype_database=OFF
 )
 qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
 qt_key="$(printf '%s\n' "$qt_version" "${qt_options[@]}" | sha256sum | cut -c1-12)"
@@ -50,9 +53,8 @@ gtest_prefix="$cache/googletest"
 
 # The licence texts kept from Qt's source, by their paths in it: Qt's own,
 # LGPL-3.0 and the GPL-3.0 it builds on (the editor ships Qt under the
-# LGPL); BSD-3-Clause, of the entry point linked into the program; GPL-2.0,
-# of the MIME database Qt Core holds (freedesktop.org.xml, which has no
-# attribution file). Then the attribution file (name, version, licence,
+# LGPL); BSD-3-Clause, of the entry point linked into the program. Then the
+# attribution file (name, version, licence,
 # copyright) and licence files of each third-party library compiled into
 # Qt Core, Qt GUI, Qt Widgets and the two plugins with the options above,
 # as their config headers and symbols show: Widgets and the plugins have
@@ -62,7 +64,6 @@ gtest_prefix="$cache/googletest"
 # each is in.
 qt_licenses=(
     LICENSES/LGPL-3.0-only.txt LICENSES/GPL-3.0-only.txt LICENSES/BSD-3-Clause.txt
-    LICENSES/GPL-2.0-or-later.txt
     # Qt Core
     src/3rdparty/zlib/{qt_attribution.json,LICENSE}
     src/3rdparty/double-conversion/{qt_attribution.json,LICENSE}
