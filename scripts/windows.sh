@@ -37,7 +37,7 @@ cmake -S . -B build/windows -G Ninja \
     -DCMAKE_BUILD_TYPE=Release \
     -DZUB_WINDOWS_DEPS="$deps" -DCMAKE_PREFIX_PATH="$deps" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64 \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/windows/test-emulator.sh" \
     -DZUB_RENDER_ICON="$PWD/build/windows-host/packaging/render-icon" \
     -DZUB_PROPERTY_TESTS=OFF -DZUB_BUILD_BENCH=OFF >/dev/null
 cmake --build build/windows -j"$jobs"

@@ -24,11 +24,10 @@ fail() {
     exit 1
 }
 
-wine="$(command -v wine64 || true)"
-[ -n "$wine" ] || wine=/usr/lib/wine/wine64
+wine="$repo/scripts/windows/wine64"
 wineserver="$(command -v wineserver || true)"
 [ -n "$wineserver" ] || wineserver=/usr/lib/wine/wineserver
-[ -x "$wine" ] && [ -x "$wineserver" ] || fail "needs Wine (Debian: apt install wine64)"
+[ -x /usr/lib/wine/wine64 ] && [ -x "$wineserver" ] || fail "needs Wine (Debian: apt install wine64)"
 command -v unzip >/dev/null || fail "needs unzip"
 
 # What was built, and the names the packaging gives it.

@@ -3,9 +3,9 @@
 # What the scripts that run the Windows build under Wine share; sourced by
 # them, never run.
 
-# Debian keeps wine64 out of PATH. Wine's own messages say nothing about the
-# programs tried.
-WINE=/usr/lib/wine/wine64
+# wine64, started the way every program of ours is started under Wine (see
+# the script). Wine's own messages say nothing about the programs tried.
+WINE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine64"
 export WINEDEBUG=-all
 
 # wine_start PREFIX: makes a Wine prefix at PREFIX ready and keeps one Wine
