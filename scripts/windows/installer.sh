@@ -24,7 +24,7 @@ fail() {
     exit 1
 }
 
-wine="$repo/scripts/windows/wine64"
+. "$repo/scripts/windows/wine.sh"
 wineserver="$(command -v wineserver || true)"
 [ -n "$wineserver" ] || wineserver=/usr/lib/wine/wineserver
 [ -x /usr/lib/wine/wine64 ] && [ -x "$wineserver" ] || fail "needs Wine (Debian: apt install wine64)"
@@ -57,7 +57,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-win() { "$wine" "$@" 2>/dev/null; }
+win() { "$WINE" "$@" 2>/dev/null; }
 unix_path() { win winepath -u "$1" | tr -d '\r'; }
 
 echo "installer.sh: a new Wine prefix in $WINEPREFIX"
