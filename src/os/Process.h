@@ -4,9 +4,10 @@
 // The running program's side of the operating system: its command line, its
 // display, its standard output and the messages said while the display is
 // opened. Each system has one file that implements this header
-// (ProcessPosix.cpp, ProcessWin32.cpp); CMake builds the one at hand.
+// (posix/ProcessPosix.cpp, win32/ProcessWin32.cpp); CMake builds the one at
+// hand, and each keeps its own state in its own file.
 
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,8 @@ public:
     std::string release();
 
 private:
-    std::FILE* m_file = nullptr; // POSIX: standard error's stand-in
-    int m_saved = -1;            // POSIX: standard error while it stands in
-    std::string m_said;          // Windows: the messages
+    struct State; // what the system keeps meanwhile
+    std::unique_ptr<State> m_state;
 };
 
 } // namespace zub

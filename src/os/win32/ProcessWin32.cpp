@@ -5,6 +5,7 @@
 
 #include "WindowsText.h"
 
+#include <cstdio>
 #include <utility>
 
 #include <shellapi.h>
@@ -44,19 +45,23 @@ void reportStartFailure(const std::string& line) {
 }
 
 // Nothing but Qt speaks while a Windows display is opened.
-StartupMessages::StartupMessages() = default;
+struct StartupMessages::State {
+    std::string said;
+};
+
+StartupMessages::StartupMessages() : m_state(std::make_unique<State>()) {}
 
 StartupMessages::~StartupMessages() {
     std::fputs(release().c_str(), stderr);
 }
 
 void StartupMessages::say(const std::string& message) {
-    m_said += message;
-    m_said += '\n';
+    m_state->said += message;
+    m_state->said += '\n';
 }
 
 std::string StartupMessages::release() {
-    return std::exchange(m_said, {});
+    return std::exchange(m_state->said, {});
 }
 
 } // namespace zub

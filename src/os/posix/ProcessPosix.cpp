@@ -3,6 +3,7 @@
 // The running program on a POSIX system (Linux, the BSDs, macOS).
 #include "Process.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <unistd.h>
@@ -34,15 +35,22 @@ void reportStartFailure(const std::string& line) {
 
 // The display libraries (libxcb, libwayland) print some of their complaints on
 // standard error themselves, so standard error goes into a file meanwhile.
-StartupMessages::StartupMessages() : m_file(std::tmpfile()) {
+struct StartupMessages::State {
+    std::FILE* file = nullptr; // standard error's stand-in
+    int saved = -1;            // standard error while the file stands in
+};
+
+StartupMessages::StartupMessages() : m_state(std::make_unique<State>()) {
+    m_state->file = std::tmpfile();
     std::fflush(stderr);
-    m_saved = ::dup(STDERR_FILENO);
-    if (!m_file || m_saved < 0 || ::dup2(::fileno(m_file), STDERR_FILENO) < 0)
+    m_state->saved = ::dup(STDERR_FILENO);
+    if (!m_state->file || m_state->saved < 0 ||
+        ::dup2(::fileno(m_state->file), STDERR_FILENO) < 0)
         release();
 }
 
 StartupMessages::~StartupMessages() {
-    if (m_saved >= 0)
+    if (m_state->saved >= 0)
         std::fputs(release().c_str(), stderr);
 }
 
@@ -53,18 +61,19 @@ void StartupMessages::say(const std::string& message) {
 std::string StartupMessages::release() {
     std::string said;
     std::fflush(stderr);
-    if (m_saved >= 0) {
-        ::dup2(m_saved, STDERR_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
+    State& state = *m_state;
+    if (state.saved >= 0) {
+        ::dup2(state.saved, STDERR_FILENO);
+        ::close(state.saved);
+        state.saved = -1;
     }
-    if (m_file) {
-        std::rewind(m_file);
+    if (state.file) {
+        std::rewind(state.file);
         char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0;)
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, state.file)) > 0;)
             said.append(buffer, n);
-        std::fclose(m_file);
-        m_file = nullptr;
+        std::fclose(state.file);
+        state.file = nullptr;
     }
     return said;
 }
