@@ -15,6 +15,14 @@ packages=(cmake make g++ qt6-base-dev libgl-dev googletest libgtest-dev libgmock
 # Qt's Wayland plugin.
 packages+=(librapidcheck-dev libxcb1-dev qt6-wayland)
 
+# CSV is read and written by libcsv; zub-team's command line is parsed by
+# CLI11 (header-only); the CSV reader is tried against csv-spectrum's cases,
+# an npm package.
+packages+=(libcsv-dev libcli11-dev nodejs)
+# Debian's nodejs comes without npm, which is a package of its own there;
+# a machine whose nodejs brings npm keeps it.
+command -v npm >/dev/null || packages+=(npm)
+
 # The icon renderer's SVG module, and the Debian package's build and checks
 # (scripts/package.sh).
 packages+=(qt6-svg-dev dpkg-dev file gzip desktop-file-utils appstream lintian man-db)
