@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: MIT
 # Builds what the Windows build links against, once per machine: Qt (the
 # host's version, from Debian's qt6-base source package, with only what the
-# editor and its tests use) and GoogleTest (from Debian's googletest source),
-# both with MinGW-w64, into a cache folder outside the clone. Later runs find
+# editor and its tests use), GoogleTest (from Debian's googletest source) and
+# libcsv (a DLL, from Debian's libcsv source), all with MinGW-w64, into a
+# cache folder outside the clone; and CLI11, header-only, copied from
+# Debian's libcli11-dev. Later runs find
 # them there and build nothing. Prints the folder the builds are in. Beside
 # Qt, in its folder's licenses/, it keeps the licence texts that the Qt
 # libraries and plugins the editor ships need, for the Windows packaging
@@ -50,6 +52,10 @@ qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
 qt_key="$(printf '%s\n' "$qt_version" "${qt_options[@]}" | sha256sum | cut -c1-12)"
 qt_prefix="$cache/qt-${qt_version//[^0-9A-Za-z.+]/_}-$qt_key"
 gtest_prefix="$cache/googletest"
+libcsv_version="$(dpkg-query -W -f='${Version}' libcsv-dev)"
+libcsv_prefix="$cache/libcsv-${libcsv_version//[^0-9A-Za-z.+]/_}"
+cli11_version="$(dpkg-query -W -f='${Version}' libcli11-dev)"
+cli11_prefix="$cache/cli11-${cli11_version//[^0-9A-Za-z.+]/_}"
 
 # The licence texts kept from Qt's source, by their paths in it: Qt's own,
 # LGPL-3.0 and the GPL-3.0 it builds on (the editor ships Qt under the
@@ -166,8 +172,43 @@ build_gtest() {
     rm -rf "$work"
 }
 
+# libcsv is one C file: built here as the DLL the programs load (it is under
+# the LGPL, so it stays a library of its own beside them), with its header,
+# import library, licence and the source package's .dsc, which names the
+# source and its version.
+build_libcsv() {
+    [ -f "$libcsv_prefix/.complete" ] && return
+    ensure_deb_src
+    local work="$cache/libcsv-build" src
+    rm -rf "$work" "$libcsv_prefix"
+    mkdir -p "$work" "$libcsv_prefix"/{bin,include,lib,licenses}
+    (cd "$work" && apt-get source -qq --only-source "libcsv=$libcsv_version" >/dev/null)
+    src="$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'libcsv-*' | head -n1)"
+    x86_64-w64-mingw32-gcc-posix -O2 -shared -I"$src" "$src/libcsv.c" \
+        -o "$libcsv_prefix/bin/libcsv-3.dll" -Wl,--out-implib,"$libcsv_prefix/lib/libcsv.dll.a"
+    cp "$src/csv.h" "$libcsv_prefix/include/"
+    cp "$src/COPYING.LESSER" "$libcsv_prefix/licenses/"
+    cp "$work"/libcsv_*.dsc "$libcsv_prefix/licenses/"
+    touch "$libcsv_prefix/.complete"
+    rm -rf "$work"
+}
+
+# CLI11 is headers only, the same for every system: Debian's copy, with its
+# licence, in a folder of its own (the build machine's /usr/include is no
+# place for a Windows build to look).
+copy_cli11() {
+    [ -f "$cli11_prefix/.complete" ] && return
+    rm -rf "$cli11_prefix"
+    mkdir -p "$cli11_prefix/include" "$cli11_prefix/licenses"
+    cp -r /usr/include/CLI "$cli11_prefix/include/"
+    cp /usr/share/doc/libcli11-dev/copyright "$cli11_prefix/licenses/"
+    touch "$cli11_prefix/.complete"
+}
+
 mkdir -p "$cache"
 build_qt >&2
 fetch_qt_licenses >&2
 build_gtest >&2
-echo "$qt_prefix;$gtest_prefix"
+build_libcsv >&2
+copy_cli11 >&2
+echo "$qt_prefix;$gtest_prefix;$libcsv_prefix;$cli11_prefix"
