@@ -215,7 +215,7 @@ Candidate TeamRoster::lineOf(const PlayerTotals& p, bool pitcher) {
     if (pitcher) {
         if (p.has(Stat::Outs))
             putCount(out.line, p, "INN", Stat::Outs, p.value(Stat::Outs) / 3, true);
-        putEra(out.line, p, out.name.empty() ? p.id : out.name);
+        putEra(out.line, p, out.name.empty() ? p.id : cp1252ToUtf8(out.name));
     }
     putHand(out.line, p, person, pitcher);
     return out;
