@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+// The season build under any tables: headers drawn from the names it knows
+// and from any bytes, rows of any fields, any choice of year and team. It
+// never crashes, and every line of every team it builds has its layout's
+// length: 98 characters for a batter, 81 for a pitcher.
+//
+// The input: options, then tables, each a header and rows of fields.
+
+#include "FuzzCheck.h"
+#include "FuzzInput.h"
+#include "SeasonBuilder.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kNames[] = {
+    "playerID", "yearID", "teamID", "lgID", "divID",  "Name",      "Season",   "Team",
+    "G",        "AB",     "H",      "2B",   "3B",     "HR",        "BB",       "SO",
+    "RBI",      "SB",     "CS",     "W",    "L",      "SV",        "GS",       "IPouts",
+    "IP",       "ER",     "ERA",    "bats", "throws", "nameFirst", "nameLast", "stint"};
+
+std::string headerName(FuzzInput& input) {
+    const int pick = input.below(40);
+    if (pick < static_cast<int>(std::size(kNames)))
+        return kNames[pick];
+    return input.text(8);
+}
+
+// Small values mostly, so that rows meet on the same players and teams.
+std::string field(FuzzInput& input) {
+    switch (input.below(4)) {
+    case 0:
+        return std::to_string(input.below(12));
+    case 1:
+        return std::to_string(input.byte() * 7);
+    case 2:
+        return std::string(1, static_cast<char>('a' + input.below(3)));
+    default:
+        return input.text(12);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzInput input(data, size);
+    zub::BuildOptions options;
+    if (input.byte() & 1)
+        options.year = input.below(3);
+    if (input.byte() & 1)
+        options.team = std::string(1, static_cast<char>('a' + input.below(3)));
+    options.verbose = input.byte() & 1;
+
+    zub::SeasonBuilder builder(options);
+    const int tables = 1 + input.below(3);
+    for (int t = 0; t < tables && !input.done(); ++t) {
+        std::vector<std::string> header(static_cast<std::size_t>(1 + input.below(10)));
+        for (std::string& name : header)
+            name = headerName(input);
+        try {
+            builder.beginTable("t" + std::to_string(t), header);
+        } catch (const std::invalid_argument&) {
+            continue;
+        }
+        const int rows = input.below(40);
+        std::vector<std::string> fields;
+        for (int r = 0; r < rows && !input.done(); ++r) {
+            fields.resize(static_cast<std::size_t>(input.below(12)));
+            for (std::string& f : fields)
+                f = field(input);
+            builder.addRow(fields, r + 2);
+        }
+        builder.endTable();
+    }
+
+    const auto check = [](const zub::BuiltTeam& team) {
+        FUZZ_CHECK(team.lines.empty() || team.lines.size() == 37);
+        FUZZ_CHECK(team.lines.empty() || team.ok());
+        for (std::size_t i = 0; i < team.lines.size(); ++i) {
+            const std::string& line = team.lines[i];
+            if (line[0] == '*')
+                continue;
+            const bool pitcher = i >= 11 && i <= 24;
+            FUZZ_CHECK(line.size() == (pitcher ? 81u : 98u));
+            FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos);
+        }
+    };
+    for (const zub::TeamKey& key : builder.teams())
+        check(builder.build(key));
+    check(builder.buildOne());
+    return 0;
+}

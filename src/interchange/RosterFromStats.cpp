@@ -1,0 +1,357 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+#include "RosterFromStats.h"
+
+#include "BlankRoster.h"
+#include "Cp1252.h"
+#include "EntryLayout.h"
+#include "LineList.h"
+#include "StatsNames.h"
+#include "TeamHeader.h"
+#include "TextField.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <span>
+#include <stdexcept>
+
+namespace zub {
+
+namespace {
+
+// Slots of the roster: nine starters, fourteen pitchers, eleven on the bench.
+constexpr int kFirstStarter = 1;
+constexpr int kStarters = 9;
+constexpr int kFirstPitcher = 10;
+constexpr int kPitchers = 14;
+constexpr int kFirstBench = 24;
+constexpr int kBench = 11;
+
+struct StatColumn {
+    std::string_view caption; // the entry row's caption for the column
+    Stat stat;
+};
+constexpr StatColumn kBatterColumns[] = {
+    {"AB", Stat::AtBats},         {"H", Stat::Hits},           {"2B", Stat::Doubles},
+    {"3B", Stat::Triples},        {"HR", Stat::HomeRuns},      {"BB", Stat::Walks},
+    {"SO", Stat::StrikeOuts},     {"RBI", Stat::RunsBattedIn}, {"SB", Stat::StolenBases},
+    {"CS", Stat::CaughtStealing}, {"Gam", Stat::Games}};
+constexpr StatColumn kPitcherColumns[] = {
+    {"H", Stat::Hits},      {"2B", Stat::Doubles},     {"3B", Stat::Triples},
+    {"HR", Stat::HomeRuns}, {"BB", Stat::Walks},       {"SO", Stat::StrikeOuts},
+    {"W", Stat::Wins},      {"L", Stat::Losses},       {"S", Stat::Saves},
+    {"Gam", Stat::Games},   {"ST", Stat::GamesStarted}};
+
+const EntryFieldSpec& fieldOf(std::string_view caption, bool pitcher) {
+    for (const EntryFieldSpec& row : kEntryLayout)
+        if ((pitcher ? row.pitcherCaption : row.batterCaption) == caption)
+            return row;
+    throw std::logic_error("no entry field " + std::string(caption));
+}
+
+const Columns& columnsOf(std::string_view caption, bool pitcher) {
+    const EntryFieldSpec& row = fieldOf(caption, pitcher);
+    return pitcher ? row.pitcher : row.batter;
+}
+
+int widthOf(const Columns& c) {
+    return c.last - c.first + 1;
+}
+
+long largestIn(const Columns& c) {
+    long most = 0;
+    for (int k = 0; k < widthOf(c); ++k)
+        most = most * 10 + 9;
+    return most;
+}
+
+void putLeft(std::string& line, const Columns& c, std::string_view text) {
+    line.replace(static_cast<std::size_t>(c.first - 1), text.size(), text);
+}
+
+void putRight(std::string& line, const Columns& c, long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const std::string_view text(digits, static_cast<std::size_t>(end - digits));
+    line.replace(static_cast<std::size_t>(c.last) - text.size(), text.size(), text);
+}
+
+// One player on his way to a line.
+struct Candidate {
+    const PlayerTotals* player;
+    std::string name; // roster bytes
+    std::string line;
+};
+
+class TeamRoster {
+public:
+    TeamRoster(const TeamTotals& team, const People& people, const TableColumns& tables,
+               const BuildOptions& options, BuiltTeam& out)
+        : m_team(team), m_people(people), m_tables(tables), m_options(options), m_out(out) {}
+
+    void build();
+
+private:
+    void add(Finding::Kind kind, const RowPlace& place, std::string column, std::string message) {
+        m_out.findings.push_back(
+            Finding{kind, place.file, place.row, std::move(column), std::move(message)});
+    }
+    std::string nameOf(const PlayerTotals& p, const Person* person);
+    void putHand(std::string& line, const PlayerTotals& p, const Person* person, bool pitcher);
+    void putCount(std::string& line, const PlayerTotals& p, std::string_view caption, Stat stat,
+                  long value, bool pitcher);
+    void putEra(std::string& line, const PlayerTotals& p, const std::string& name);
+    Candidate lineOf(const PlayerTotals& p, bool pitcher);
+    bool mainlyPitcher(const PlayerTotals& batter) const;
+    void place(std::vector<Candidate>& players, int firstSlot, int count, int secondSlot,
+               int secondCount, std::vector<std::pair<int, std::string>>& lines, const char* what);
+    void writeHeader(LineList& roster);
+
+    const TeamTotals& m_team;
+    const People& m_people;
+    const TableColumns& m_tables;
+    const BuildOptions& m_options;
+    BuiltTeam& m_out;
+};
+
+std::string TeamRoster::nameOf(const PlayerTotals& p, const Person* person) {
+    const int width = widthOf(columnsOf("Name", false));
+    std::string utf8;
+    RowPlace from = p.place;
+    std::string column = columnName(m_tables, p.place.table, Stat::Name);
+    if (!p.name.empty()) {
+        utf8 = rosterNameFromFull(p.name);
+    } else if (person && !(person->last.empty() && person->first.empty())) {
+        utf8 = rosterNameFromParts(person->last, person->first);
+        from = person->place;
+        column = columnName(m_tables, person->place.table, Stat::NameLast);
+    } else {
+        utf8 = p.id;
+        add(Finding::Kind::Warning, p.place, columnName(m_tables, p.place.table, Stat::PlayerId),
+            m_people.given
+                ? "player " + p.id + " is not in the people table: the ID stands in for the name"
+                : "no name for player " + p.id + " (no people table): the ID stands in");
+    }
+    const std::optional<std::string> bytes = toRosterBytes(utf8, static_cast<std::size_t>(width));
+    if (!bytes) {
+        add(Finding::Kind::Error, from, column,
+            "\"" + utf8 + "\" has a character with no Windows-1252 form");
+        return {};
+    }
+    return *bytes;
+}
+
+void TeamRoster::putHand(std::string& line, const PlayerTotals& p, const Person* person,
+                         bool pitcher) {
+    std::string_view text = p.hand;
+    RowPlace from = p.place;
+    std::string column = columnName(m_tables, p.place.table, pitcher ? Stat::Throws : Stat::Bats);
+    if (text.empty() && person) {
+        text = pitcher ? person->throws : person->bats;
+        from = person->place;
+        column = columnName(m_tables, person->place.table, pitcher ? Stat::Throws : Stat::Bats);
+    }
+    const std::optional<char> hand = rosterHand(text);
+    if (!hand) {
+        add(Finding::Kind::Warning, from, column,
+            "\"" + std::string(text) + "\" is not R, L or B: left blank");
+        return;
+    }
+    putLeft(line, columnsOf(pitcher ? "T" : "B", pitcher), std::string_view(&*hand, 1));
+}
+
+void TeamRoster::putCount(std::string& line, const PlayerTotals& p, std::string_view caption,
+                          Stat stat, long value, bool pitcher) {
+    const Columns& c = columnsOf(caption, pitcher);
+    if (value > largestIn(c)) {
+        add(Finding::Kind::Error, p.place, columnName(m_tables, p.place.table, stat),
+            std::to_string(value) +
+                (p.rows > 1 ? " (" + std::to_string(p.rows) + " rows added up)" : "") +
+                " does not fit the " + std::string(caption) + " column");
+        return;
+    }
+    putRight(line, c, value);
+}
+
+// ERA in hundredths: the table's own for a single row; for stints added up,
+// recomputed from earned runs and outs where the table has them.
+void TeamRoster::putEra(std::string& line, const PlayerTotals& p, const std::string& name) {
+    const bool outsKnown = p.has(Stat::Outs);
+    const long outs = p.value(Stat::Outs);
+    if (outsKnown && outs == 0)
+        return; // no innings: no ERA
+    std::optional<long> era;
+    if (p.has(Stat::EarnedRuns) && outsKnown && (p.rows > 1 || !p.has(Stat::Era)))
+        era = std::lround(2700.0 * static_cast<double>(p.value(Stat::EarnedRuns)) /
+                          static_cast<double>(outs));
+    else if (p.rows == 1 && p.has(Stat::Era))
+        era = p.value(Stat::Era);
+    else if (p.has(Stat::Era) && p.eraEveryRow && outs > 0)
+        era = std::lround(static_cast<double>(p.eraOuts) / static_cast<double>(outs));
+    if (!era)
+        return;
+    const Columns& c = columnsOf("ERA", true);
+    if (*era > largestIn(c)) {
+        add(Finding::Kind::Warning, p.place, columnName(m_tables, p.place.table, Stat::Era),
+            name + ": ERA " + std::to_string(*era / 100) + "." + (*era % 100 < 10 ? "0" : "") +
+                std::to_string(*era % 100) +
+                " is more than the column holds: " + std::to_string(largestIn(c)) + " written");
+        era = largestIn(c);
+    }
+    putRight(line, c, *era);
+}
+
+Candidate TeamRoster::lineOf(const PlayerTotals& p, bool pitcher) {
+    const auto found = m_people.byId.find(p.id);
+    const Person* person = found == m_people.byId.end() ? nullptr : &found->second;
+    Candidate out{&p, nameOf(p, person), pitcher ? blankPitcherLine(0) : blankBatterLine(0)};
+    putLeft(out.line, columnsOf("Name", pitcher), out.name);
+    for (const StatColumn& sc : pitcher ? std::span<const StatColumn>(kPitcherColumns)
+                                        : std::span<const StatColumn>(kBatterColumns))
+        if (p.has(sc.stat))
+            putCount(out.line, p, sc.caption, sc.stat, p.value(sc.stat), pitcher);
+    if (pitcher) {
+        if (p.has(Stat::Outs))
+            putCount(out.line, p, "INN", Stat::Outs, p.value(Stat::Outs) / 3, true);
+        putEra(out.line, p, out.name.empty() ? p.id : cp1252ToUtf8(out.name));
+    }
+    putHand(out.line, p, person, pitcher);
+    return out;
+}
+
+// A pitcher's batting rows make him no bench batter: the databank lists
+// every pitcher who came to bat. Only a player who batted in more than twice
+// as many games as he pitched stays among the batters too.
+bool TeamRoster::mainlyPitcher(const PlayerTotals& batter) const {
+    const auto found = m_team.pitcherIndex.find(batter.id);
+    if (found == m_team.pitcherIndex.end())
+        return false;
+    const PlayerTotals& pitcher = m_team.pitchers[found->second];
+    return !batter.has(Stat::Games) || pitcher.value(Stat::Games) * 2 >= batter.value(Stat::Games);
+}
+
+void TeamRoster::place(std::vector<Candidate>& players, int firstSlot, int count, int secondSlot,
+                       int secondCount, std::vector<std::pair<int, std::string>>& lines,
+                       const char* what) {
+    std::string leftOut;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const int k = static_cast<int>(i);
+        Candidate& c = players[i];
+        if (k < count + secondCount) {
+            const int slot = k < count ? firstSlot + k : secondSlot + (k - count);
+            const std::string slotText = twoDigitSlot(slot);
+            c.line.replace(0, slotText.size(), slotText);
+            lines.emplace_back(slot, std::move(c.line));
+        } else {
+            const std::string name = c.name.empty() ? c.player->id : cp1252ToUtf8(c.name);
+            m_out.leftOut.push_back(name);
+            leftOut += (leftOut.empty() ? "" : ", ") + name;
+        }
+    }
+    if (m_options.verbose && !leftOut.empty())
+        m_out.findings.push_back(
+            Finding{Finding::Kind::Note,
+                    {},
+                    0,
+                    {},
+                    std::string("no slot for these ") + what + ": " + leftOut});
+}
+
+void TeamRoster::build() {
+    std::vector<std::pair<int, std::string>> lines;
+
+    std::vector<Candidate> batters;
+    for (const PlayerTotals& p : m_team.batters)
+        if (!mainlyPitcher(p))
+            batters.push_back(lineOf(p, false));
+    std::stable_sort(batters.begin(), batters.end(), [](const Candidate& a, const Candidate& b) {
+        const long abA = a.player->value(Stat::AtBats);
+        const long abB = b.player->value(Stat::AtBats);
+        return abA != abB ? abA > abB : a.name < b.name;
+    });
+    place(batters, kFirstStarter, kStarters, kFirstBench, kBench, lines, "batters");
+
+    // Pitchers by innings rather than by games started: the fourteen slots
+    // hold a whole staff, so the order mostly decides who is left out, and
+    // innings weigh starters and relievers on one scale. Games started first
+    // would keep a spot starter of three games ahead of a closer of seventy
+    // innings. The starters still come first, as they pitch the most.
+    std::vector<Candidate> pitchers;
+    for (const PlayerTotals& p : m_team.pitchers)
+        pitchers.push_back(lineOf(p, true));
+    std::stable_sort(pitchers.begin(), pitchers.end(), [](const Candidate& a, const Candidate& b) {
+        const long outsA = a.player->value(Stat::Outs);
+        const long outsB = b.player->value(Stat::Outs);
+        if (outsA != outsB)
+            return outsA > outsB;
+        const long gsA = a.player->value(Stat::GamesStarted);
+        const long gsB = b.player->value(Stat::GamesStarted);
+        return gsA != gsB ? gsA > gsB : a.name < b.name;
+    });
+    place(pitchers, kFirstPitcher, kPitchers, 0, 0, lines, "pitchers");
+
+    LineList roster;
+    buildBlankRoster(roster, "DEF");
+    writeHeader(roster);
+    for (auto& [slot, line] : lines) {
+        const std::string slotText = twoDigitSlot(slot);
+        for (int i = 0; i < roster.count(); ++i)
+            if (roster.get(i).substr(0, 2) == slotText) {
+                roster.put(i, std::move(line));
+                break;
+            }
+    }
+    if (std::none_of(m_out.findings.begin(), m_out.findings.end(),
+                     [](const Finding& f) { return f.isError(); }))
+        m_out.lines = roster.lines();
+}
+
+// A header field's text as the entry field holds it: the field's width.
+class HeaderText : public TextField {
+public:
+    HeaderText(std::string_view caption, std::string text, bool right = false) {
+        const std::size_t width = static_cast<std::size_t>(fieldOf(caption, false).width);
+        text.resize(std::min(text.size(), width));
+        m_text = right ? std::string(width - text.size(), ' ') + text
+                       : text + std::string(width - text.size(), ' ');
+    }
+    std::string fieldText() const override { return m_text; }
+    void setFieldText(const std::string& text) override { m_text = text; }
+
+private:
+    std::string m_text;
+};
+
+// The first letter of lgID or divID ("AL" -> "A"); anything else stays blank.
+std::string firstLetter(std::string_view text) {
+    if (text.empty() || !std::isalnum(static_cast<unsigned char>(text[0])))
+        return {};
+    return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
+}
+
+void TeamRoster::writeHeader(LineList& roster) {
+    const TeamKey& key = m_team.key;
+    const std::size_t teamWidth = static_cast<std::size_t>(fieldOf("Team Code", false).width);
+    std::optional<std::string> team = toRosterBytes(key.team, teamWidth);
+    if (!team) {
+        add(Finding::Kind::Error, m_team.place,
+            columnName(m_tables, m_team.place.table, Stat::Team),
+            "\"" + key.team + "\" has a character with no Windows-1252 form");
+        team = std::string();
+    }
+    writeTeamHeader(roster, HeaderText("Lg", firstLetter(key.league)),
+                    HeaderText("Div", firstLetter(key.division)),
+                    HeaderText("Year", key.year ? std::to_string(*key.year) : "", true),
+                    HeaderText("Team Code", *team));
+}
+
+} // namespace
+
+void buildRoster(const TeamTotals& team, const People& people, const TableColumns& tables,
+                 const BuildOptions& options, BuiltTeam& out) {
+    TeamRoster(team, people, tables, options, out).build();
+}
+
+} // namespace zub

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+#pragma once
+// One team's totals to its 37 roster lines: who takes which slot, each value
+// in its column of the entry layout, and the header line.
+
+#include "SeasonTeam.h"
+#include "SeasonTotals.h"
+
+namespace zub {
+
+// Fills out.lines, out.leftOut and adds to out.findings. A value a column
+// cannot hold or a name with no Windows-1252 form is an error, and a team
+// with any error (its rows' ones included) gets no lines.
+void buildRoster(const TeamTotals& team, const People& people, const TableColumns& tables,
+                 const BuildOptions& options, BuiltTeam& out);
+
+} // namespace zub

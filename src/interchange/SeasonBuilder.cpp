@@ -1,0 +1,395 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+#include "SeasonBuilder.h"
+
+#include "RosterFromStats.h"
+#include "StatsNumbers.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zub {
+
+namespace {
+
+// A table of bad rows would otherwise keep a message per row.
+constexpr std::size_t kMostFindings = 100;
+
+constexpr Stat kBattingStats[] = {Stat::Games,       Stat::AtBats,        Stat::Hits,
+                                  Stat::Doubles,     Stat::Triples,       Stat::HomeRuns,
+                                  Stat::Walks,       Stat::StrikeOuts,    Stat::RunsBattedIn,
+                                  Stat::StolenBases, Stat::CaughtStealing};
+constexpr Stat kPitchingStats[] = {Stat::Games,      Stat::Hits,         Stat::Doubles,
+                                   Stat::Triples,    Stat::HomeRuns,     Stat::Walks,
+                                   Stat::StrikeOuts, Stat::Wins,         Stat::Losses,
+                                   Stat::Saves,      Stat::GamesStarted, Stat::EarnedRuns};
+
+// A statistics site's team for a traded player's total row.
+constexpr std::string_view kNoTeam = "- - -";
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameWithoutCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return lower(x) == lower(y); });
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+void keep(std::vector<Finding>& findings, std::size_t& leftOut, Finding finding) {
+    if (findings.size() < kMostFindings)
+        findings.push_back(std::move(finding));
+    else
+        ++leftOut;
+}
+
+std::string teamText(const TeamKey& key) {
+    std::string out = key.year ? std::to_string(*key.year) : std::string("(no year)");
+    return out + ' ' + (key.team.empty() ? std::string("(no team)") : key.team);
+}
+
+} // namespace
+
+bool TeamKey::operator==(const TeamKey& other) const {
+    return year == other.year && sameWithoutCase(team, other.team);
+}
+
+std::string describe(const Finding& finding) {
+    std::string out;
+    if (!finding.file.empty()) {
+        out = finding.file;
+        if (finding.row > 0)
+            out += ':' + std::to_string(finding.row);
+        out += ": ";
+    }
+    if (!finding.column.empty())
+        out += finding.column + ": ";
+    switch (finding.kind) {
+    case Finding::Kind::Error:
+        out += "error: ";
+        break;
+    case Finding::Kind::Warning:
+        out += "warning: ";
+        break;
+    case Finding::Kind::Note:
+        out += "note: ";
+        break;
+    }
+    return out + finding.message;
+}
+
+std::string columnName(const TableColumns& tables, std::size_t table, Stat stat) {
+    if (table < tables.size() && tables[table].has(stat))
+        return tables[table].name(stat);
+    return std::string(usualName(stat));
+}
+
+bool SeasonBuilder::TeamOrder::less(const std::optional<int>& ay, std::string_view at,
+                                    const std::optional<int>& by, std::string_view bt) {
+    if (ay != by)
+        return ay < by;
+    return std::lexicographical_compare(at.begin(), at.end(), bt.begin(), bt.end(),
+                                        [](char x, char y) { return lower(x) < lower(y); });
+}
+
+SeasonBuilder::SeasonBuilder(BuildOptions options) : m_options(std::move(options)) {}
+
+void SeasonBuilder::beginTable(const std::string& name, const std::vector<std::string>& header) {
+    if (m_open)
+        throw std::logic_error("table " + m_tableName + " is still open");
+    StatsColumns columns = mapStatsColumns(name, header);
+    m_tableName = name;
+    m_open = true;
+    if (m_options.verbose && !columns.unknown.empty()) {
+        std::string list;
+        for (const std::string& column : columns.unknown)
+            list += (list.empty() ? "" : ", ") + column;
+        note(Finding::Kind::Note, 0, {}, "columns not used: " + list);
+    }
+    if (columns.kind == TableKind::People) {
+        m_people.given = true;
+        m_people.table = m_tables.size();
+    }
+    m_tables.push_back(std::move(columns));
+}
+
+void SeasonBuilder::endTable() {
+    m_open = false;
+}
+
+void SeasonBuilder::note(Finding::Kind kind, long row, std::string column, std::string message) {
+    keep(m_findings, m_findingsLeftOut,
+         Finding{kind, m_tableName, row, std::move(column), std::move(message)});
+}
+
+void SeasonBuilder::addRow(std::span<const std::string> fields, long row) {
+    if (!m_open)
+        throw std::logic_error("a row outside a table");
+    if (m_tables.back().kind == TableKind::People)
+        addPersonRow(fields, row);
+    else
+        addStatsRow(fields, row);
+}
+
+bool SeasonBuilder::wanted(std::string_view id) const {
+    for (const auto& [teamId, team] : m_teams)
+        if (team.batterIndex.contains(id) || team.pitcherIndex.contains(id))
+            return true;
+    return false;
+}
+
+void SeasonBuilder::addPersonRow(std::span<const std::string> fields, long row) {
+    const StatsColumns& columns = m_tables.back();
+    const auto field = [&](Stat s) -> std::string_view {
+        const int at = columns.at(s);
+        return at >= 0 && static_cast<std::size_t>(at) < fields.size()
+                   ? trimmed(fields[static_cast<std::size_t>(at)])
+                   : std::string_view();
+    };
+    const std::string_view id = field(Stat::PlayerId);
+    // Read after the statistics, the people table keeps only their players.
+    if (id.empty() || (!m_teams.empty() && !wanted(id)) || m_people.byId.contains(id))
+        return;
+    m_people.byId.emplace(std::string(id),
+                          Person{std::string(field(Stat::NameLast)),
+                                 std::string(field(Stat::NameFirst)),
+                                 std::string(field(Stat::Bats)), std::string(field(Stat::Throws)),
+                                 RowPlace{m_tableName, row, m_tables.size() - 1}});
+}
+
+void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
+    const StatsColumns& columns = m_tables.back();
+    const auto field = [&](Stat s) -> std::string_view {
+        const int at = columns.at(s);
+        return at >= 0 && static_cast<std::size_t>(at) < fields.size()
+                   ? trimmed(fields[static_cast<std::size_t>(at)])
+                   : std::string_view();
+    };
+
+    // The year and team first: most rows of a big table are another team's.
+    TeamIdView id{m_options.year, m_options.team ? std::string_view(*m_options.team) : ""};
+    if (columns.has(Stat::Year)) {
+        const std::string_view yearText = field(Stat::Year);
+        const std::optional<int> year = readYear(yearText);
+        if (!year) {
+            note(Finding::Kind::Warning, row, columns.name(Stat::Year),
+                 "row skipped: \"" + std::string(yearText) + "\" is not a year");
+            return;
+        }
+        if (m_options.year && *year != *m_options.year)
+            return;
+        id.year = year;
+    }
+    if (columns.has(Stat::Team)) {
+        const std::string_view team = field(Stat::Team);
+        if (m_options.team && !sameWithoutCase(team, *m_options.team))
+            return;
+        if (team == kNoTeam) {
+            if (m_options.verbose)
+                note(Finding::Kind::Note, row, columns.name(Stat::Team),
+                     "row skipped: a total over several teams");
+            return;
+        }
+        id.team = team;
+    }
+    const std::string_view playerId =
+        columns.has(Stat::PlayerId) ? field(Stat::PlayerId) : field(Stat::Name);
+    if (playerId.empty()) {
+        if (std::all_of(fields.begin(), fields.end(),
+                        [](const std::string& f) { return trimmed(f).empty(); }))
+            return;
+        note(Finding::Kind::Warning, row, {}, "row skipped: no player ID or name");
+        return;
+    }
+
+    auto found = m_teams.find(id);
+    if (found == m_teams.end()) {
+        TeamTotals team;
+        team.key.year = id.year;
+        team.key.team = std::string(id.team);
+        team.place = RowPlace{m_tableName, row, m_tables.size() - 1};
+        found = m_teams.emplace(TeamId{id.year, std::string(id.team)}, std::move(team)).first;
+    }
+    TeamTotals& team = found->second;
+    if (team.key.league.empty() && columns.has(Stat::League))
+        team.key.league = std::string(field(Stat::League));
+    if (team.key.division.empty() && columns.has(Stat::Division))
+        team.key.division = std::string(field(Stat::Division));
+
+    const bool pitching = columns.kind == TableKind::Pitching;
+    TextMap<std::size_t>& index = pitching ? team.pitcherIndex : team.batterIndex;
+    std::vector<PlayerTotals>& players = pitching ? team.pitchers : team.batters;
+    auto at = index.find(playerId);
+    if (at == index.end()) {
+        PlayerTotals player;
+        player.id = std::string(playerId);
+        player.name = std::string(field(Stat::Name));
+        player.place = RowPlace{m_tableName, row, m_tables.size() - 1};
+        players.push_back(std::move(player));
+        at = index.emplace(std::string(playerId), players.size() - 1).first;
+    }
+    addTo(players[at->second], fields, row, team);
+}
+
+void SeasonBuilder::addTo(PlayerTotals& player, std::span<const std::string> fields, long row,
+                          TeamTotals& team) {
+    const StatsColumns& columns = m_tables.back();
+    const bool pitching = columns.kind == TableKind::Pitching;
+    const auto field = [&](Stat s) -> std::string_view {
+        const int at = columns.at(s);
+        return at >= 0 && static_cast<std::size_t>(at) < fields.size()
+                   ? std::string_view(fields[static_cast<std::size_t>(at)])
+                   : std::string_view();
+    };
+    const auto bad = [&](Stat s) {
+        keep(team.findings, team.findingsLeftOut,
+             Finding{Finding::Kind::Error, m_tableName, row, columns.name(s),
+                     "\"" + std::string(field(s)) + "\" is not a count the roster can hold"});
+    };
+    const auto add = [&](Stat s, long value) {
+        player.sum[static_cast<std::size_t>(s)] += value;
+        player.present.set(static_cast<std::size_t>(s));
+    };
+
+    ++player.rows;
+    for (Stat s :
+         pitching ? std::span<const Stat>(kPitchingStats) : std::span<const Stat>(kBattingStats)) {
+        if (!columns.has(s))
+            continue;
+        long value = 0;
+        switch (readCount(field(s), value)) {
+        case FieldRead::Value:
+            add(s, value);
+            break;
+        case FieldRead::Bad:
+            bad(s);
+            break;
+        case FieldRead::Blank:
+            break;
+        }
+    }
+    const Stat hand = pitching ? Stat::Throws : Stat::Bats;
+    if (player.hand.empty() && columns.has(hand))
+        player.hand = std::string(trimmed(field(hand)));
+    if (!pitching)
+        return;
+
+    long outs = 0;
+    FieldRead outsRead = FieldRead::Blank;
+    if (columns.has(Stat::Outs)) {
+        outsRead = readCount(field(Stat::Outs), outs);
+        if (outsRead == FieldRead::Bad)
+            bad(Stat::Outs);
+    } else if (columns.has(Stat::Innings)) {
+        outsRead = readInningsAsOuts(field(Stat::Innings), outs);
+        if (outsRead == FieldRead::Bad)
+            keep(team.findings, team.findingsLeftOut,
+                 Finding{Finding::Kind::Error, m_tableName, row, columns.name(Stat::Innings),
+                         "\"" + std::string(field(Stat::Innings)) +
+                             "\" is not innings (190.1 for 190 and one out)"});
+    }
+    if (outsRead == FieldRead::Value)
+        add(Stat::Outs, outs);
+
+    if (!columns.has(Stat::Era))
+        return;
+    long era = 0;
+    switch (readEraHundredths(field(Stat::Era), era)) {
+    case FieldRead::Value:
+        add(Stat::Era, era);
+        player.eraOuts += era * outs;
+        break;
+    case FieldRead::Bad:
+        keep(team.findings, team.findingsLeftOut,
+             Finding{Finding::Kind::Error, m_tableName, row, columns.name(Stat::Era),
+                     "\"" + std::string(field(Stat::Era)) + "\" is not an ERA"});
+        player.eraEveryRow = false;
+        break;
+    case FieldRead::Blank:
+        player.eraEveryRow = outs == 0 ? player.eraEveryRow : false;
+        break;
+    }
+}
+
+std::vector<TeamKey> SeasonBuilder::teams() const {
+    std::vector<TeamKey> out;
+    out.reserve(m_teams.size());
+    for (const auto& [id, team] : m_teams)
+        out.push_back(team.key);
+    return out;
+}
+
+BuiltTeam SeasonBuilder::build(const TeamKey& key) const {
+    BuiltTeam out;
+    out.key = key;
+    out.findings = m_findings;
+    if (m_findingsLeftOut > 0)
+        out.findings.push_back(Finding{Finding::Kind::Note,
+                                       {},
+                                       0,
+                                       {},
+                                       std::to_string(m_findingsLeftOut) +
+                                           " more messages about the tables left out"});
+    const auto found = m_teams.find(TeamIdView{key.year, key.team});
+    if (found == m_teams.end()) {
+        out.findings.push_back(
+            Finding{Finding::Kind::Error, {}, 0, {}, "no rows for " + teamText(key)});
+        return out;
+    }
+    const TeamTotals& team = found->second;
+    out.key = team.key;
+    out.findings.insert(out.findings.end(), team.findings.begin(), team.findings.end());
+    if (team.findingsLeftOut > 0)
+        out.findings.push_back(Finding{Finding::Kind::Error,
+                                       {},
+                                       0,
+                                       {},
+                                       std::to_string(team.findingsLeftOut) +
+                                           " more errors in the rows of " + teamText(team.key)});
+    buildRoster(team, m_people, m_tables, m_options, out);
+    return out;
+}
+
+BuiltTeam SeasonBuilder::buildOne() const {
+    if (m_teams.size() == 1)
+        return build(m_teams.begin()->second.key);
+    BuiltTeam out;
+    out.findings = m_findings;
+    if (m_teams.empty()) {
+        std::string chosen;
+        if (m_options.year)
+            chosen += " of " + std::to_string(*m_options.year);
+        if (m_options.team)
+            chosen += " for team " + *m_options.team;
+        out.findings.push_back(
+            Finding{Finding::Kind::Error, {}, 0, {}, "the tables hold no players" + chosen});
+        return out;
+    }
+    std::string list;
+    std::size_t listed = 0;
+    for (const auto& [id, team] : m_teams) {
+        if (++listed > 5) {
+            list += ", ...";
+            break;
+        }
+        list += (list.empty() ? "" : ", ") + teamText(team.key);
+    }
+    out.findings.push_back(Finding{
+        Finding::Kind::Error,
+        {},
+        0,
+        {},
+        "the tables hold " + std::to_string(m_teams.size()) + " teams (" + list +
+            "); choose one with --year and --team (zub-team build --year YEAR --team TEAM)"});
+    return out;
+}
+
+} // namespace zub

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+#pragma once
+// The columns of a statistics table, found once by their header names: the
+// window's own captions and the names the baseball databank and the
+// statistics sites write in their exports. Rows are then read by index.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zub {
+
+enum class Stat {
+    PlayerId,
+    Name,
+    NameFirst,
+    NameLast,
+    Year,
+    Team,
+    League,
+    Division,
+    Games,
+    AtBats,
+    Hits,
+    Doubles,
+    Triples,
+    HomeRuns,
+    Walks,
+    StrikeOuts,
+    RunsBattedIn,
+    StolenBases,
+    CaughtStealing,
+    Wins,
+    Losses,
+    Saves,
+    GamesStarted,
+    Outs,    // IPouts
+    Innings, // IP or INN, "190.1" for 190 and one out
+    EarnedRuns,
+    Era,
+    Bats,
+    Throws,
+    Count
+};
+inline constexpr std::size_t kStatCount = static_cast<std::size_t>(Stat::Count);
+
+enum class TableKind { Batting, Pitching, People };
+
+struct StatsColumns {
+    TableKind kind = TableKind::Batting;
+    std::array<int, kStatCount> index; // -1: the table has no such column
+    std::vector<std::string> header;   // the header's own texts, for messages
+    std::vector<std::string> unknown;  // columns no rule knows, for a note
+
+    StatsColumns() { index.fill(-1); }
+    bool has(Stat stat) const { return at(stat) >= 0; }
+    int at(Stat stat) const { return index[static_cast<std::size_t>(stat)]; }
+    const std::string& name(Stat stat) const { return header[static_cast<std::size_t>(at(stat))]; }
+};
+
+// The name the databank gives a stat ("IPouts", "AB"), for messages about a
+// table that lacks it.
+std::string_view usualName(Stat stat);
+
+// Maps the header once. A table that gives neither batters (AB), pitchers
+// (IPouts, IP, INN, W, SV, ERA) nor people (playerID with nameLast,
+// nameFirst, bats or throws), or gives players without a playerID or Name
+// column, throws std::invalid_argument naming the table. When a header
+// names one column twice the first is read.
+StatsColumns mapStatsColumns(const std::string& table, const std::vector<std::string>& header);
+
+} // namespace zub
