@@ -6,6 +6,8 @@
 // walk it. Rows are in the order in which a player line is read into the
 // fields and written back.
 
+#include "PlayerType.h"
+
 #include <array>
 #include <string_view>
 
@@ -78,6 +80,19 @@ inline constexpr std::array<EntryFieldSpec, kEntryFieldCount> kEntryLayout{{
 // The row of MaskEdit<number>; throws std::out_of_range for 25 or a number
 // outside 1..26.
 const EntryFieldSpec& entryFieldSpec(int number);
+
+// The columns of the layout of `type`, in the table's order, as reading and
+// applying a player line of `length` characters go through them: visit(row,
+// columns, inLine) for each field the layout has a column for, inLine telling
+// whether the line holds it.
+template <typename Visit> void forEachColumn(PlayerType type, int length, Visit&& visit) {
+    const bool pitcher = isPitcher(type);
+    for (const EntryFieldSpec& row : kEntryLayout) {
+        const Columns& columns = pitcher ? row.pitcher : row.batter;
+        if (columns.exists())
+            visit(row, columns, columns.inLineOf(length));
+    }
+}
 
 inline bool isTeamHeaderField(int number) {
     return number >= 20 && number <= 23;
