@@ -165,11 +165,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 1: // the Player Type
                 type = static_cast<PlayerType>(input.below(3));
                 for (const PlayerTypeStep& s : playerTypeSetup(type))
-                    if (s.kind == PlayerTypeStep::Kind::Field)
-                        fields.set(s.number, {});
+                    if (s.kind == PlayerTypeStep::Kind::EnableField ||
+                        s.kind == PlayerTypeStep::Kind::DisableField)
+                        fields.set(s.field, {});
                 break;
             case 2: { // typing into an entry field
-                const EntryFieldSpec& row = kEntryLayout[static_cast<std::size_t>(
+                const FieldLayout& row = kEntryLayout[static_cast<std::size_t>(
                     input.below(static_cast<int>(kEntryLayout.size())))];
                 fields.set(row.number, fieldValue(input, row.width));
                 break;

@@ -74,7 +74,7 @@ QString latin1(std::string_view text) {
 
 // The caption a field's label starts with, before start-up applies the
 // Player Type ("G" becomes "Gam" then).
-QString initialCaption(const EntryFieldSpec& row) {
+QString initialCaption(const FieldLayout& row) {
     return row.number == 15 ? QStringLiteral("G") : latin1(row.batterCaption);
 }
 
@@ -110,7 +110,7 @@ void TForm1::createControls() {
     // Each label, then its field, which a screen reader names by the label.
     auto makeRow = [&](const auto& spots, int labelTop, int fieldTop) {
         for (const FieldSpot& spot : spots) {
-            const EntryFieldSpec& row = entryFieldSpec(spot.field);
+            const FieldLayout& row = fieldLayout(spot.field);
             TLabel* label = makeLabel(row.batterLabel, initialCaption(row), spot.labelLeft,
                                       labelTop, spot.labelWidth);
             auto* field = new TMaskEdit(std::string(row.mask), this);
@@ -139,8 +139,9 @@ void TForm1::createControls() {
     for (const CommandButton& command : kCommandColumn)
         this->*command.button =
             new TButton(this, QString::fromLatin1(command.caption), 744, command.top, 75, 25);
-    // Apply is the default button; the others take Enter only with the focus.
-    Button1->setDefault(false);
+    // Enter reaches Apply through the window (setDefaultButton above), not
+    // through Qt's default button, which only a dialog has; every button,
+    // Apply too, takes Enter itself while it has the focus.
 
     OpenDialog1.title = QStringLiteral("Load a data file");
     SaveDialog1.title = QStringLiteral("Save a data file");

@@ -16,7 +16,7 @@ void applyPlayerLine(LineList& roster, int selectedIndex, PlayerType type,
         return;
 
     forEachColumn(type, static_cast<int>(copy.size()),
-                  [&](const EntryFieldSpec& row, const Columns& columns, bool inLine) {
+                  [&](const FieldLayout& row, const Columns& columns, bool inLine) {
                       if (!inLine)
                           return;
                       const std::string text = fields[row.number].fieldText();

@@ -13,35 +13,41 @@ namespace {
 
 using K = PlayerTypeStep::Kind;
 
-constexpr bool onlyInPitcherLayout(const EntryFieldSpec& row) {
+constexpr bool onlyInPitcherLayout(const FieldLayout& row) {
     return row.pitcher.exists() && !row.batter.exists();
 }
 
-constexpr bool onlyInBatterLayout(const EntryFieldSpec& row) {
+constexpr bool onlyInBatterLayout(const FieldLayout& row) {
     return row.batter.exists() && !row.pitcher.exists();
 }
 
 // The statistics, MaskEdit3 on, that both layouts have take the captions of
 // the type, whether the words differ or not; position and name keep theirs.
-constexpr bool relabelled(const EntryFieldSpec& row) {
+constexpr bool relabelled(const FieldLayout& row) {
     return row.batter.exists() && row.pitcher.exists() && row.number >= 3;
 }
 
 // The field above which each type has a label of its own (MaskEdit12: the
 // batter's defense word, the pitcher's W).
-constexpr bool swapsLabel(const EntryFieldSpec& row) {
+constexpr bool swapsLabel(const FieldLayout& row) {
     return row.batterLabel != row.pitcherLabel;
 }
 
 constexpr std::size_t stepCount() {
     std::size_t count = 0;
-    for (const EntryFieldSpec& row : kEntryLayout) {
+    for (const FieldLayout& row : kEntryLayout) {
         if (onlyInPitcherLayout(row) || onlyInBatterLayout(row))
             ++count;
         if (relabelled(row))
             count += swapsLabel(row) ? 2 : 1;
     }
     return count;
+}
+
+constexpr PlayerTypeStep labelShown(bool shown, int field, int label) {
+    if (shown)
+        return {K::ShowLabel, field, label};
+    return {K::HideLabel, 0, label};
 }
 
 using Steps = std::array<PlayerTypeStep, stepCount()>;
@@ -55,22 +61,23 @@ constexpr Steps stepsOf(bool pitcher) {
     std::size_t at = 0;
     for (auto only : {onlyInPitcherLayout, onlyInBatterLayout})
         for (int number = 1; number <= 26; ++number)
-            for (const EntryFieldSpec& row : kEntryLayout)
+            for (const FieldLayout& row : kEntryLayout)
                 if (row.number == number && only(row))
-                    steps[at++] = {
-                        K::Field, number, (pitcher ? row.pitcher : row.batter).exists(), {}};
-    for (const EntryFieldSpec& row : kEntryLayout) {
+                    steps[at++] = {(pitcher ? row.pitcher : row.batter).exists() ? K::EnableField
+                                                                                 : K::DisableField,
+                                   number};
+    for (const FieldLayout& row : kEntryLayout) {
         if (!relabelled(row))
             continue;
         if (swapsLabel(row))
-            steps[at++] = {K::Visible, row.batterLabel, !pitcher, {}};
+            steps[at++] = labelShown(!pitcher, row.number, row.batterLabel);
         else
-            steps[at++] = {K::Caption, row.batterLabel, false,
+            steps[at++] = {K::SetCaption, 0, row.batterLabel,
                            pitcher ? row.pitcherCaption : row.batterCaption};
     }
-    for (const EntryFieldSpec& row : kEntryLayout)
+    for (const FieldLayout& row : kEntryLayout)
         if (relabelled(row) && swapsLabel(row))
-            steps[at++] = {K::Visible, row.pitcherLabel, pitcher, {}};
+            steps[at++] = labelShown(pitcher, row.number, row.pitcherLabel);
     return steps;
 }
 

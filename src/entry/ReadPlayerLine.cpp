@@ -25,7 +25,7 @@ bool readPlayerLine(const LineList& roster, int selectedIndex, PlayerType type,
     const std::string_view line = roster.get(selectedIndex);
     const bool pitcher = isPitcher(type);
     forEachColumn(type, static_cast<int>(line.size()),
-                  [&](const EntryFieldSpec& row, const Columns& columns, bool inLine) {
+                  [&](const FieldLayout& row, const Columns& columns, bool inLine) {
                       if (!inLine) {
                           // A short batter line has no later Gam-P values; HC
                           // keeps whatever an earlier line put there.

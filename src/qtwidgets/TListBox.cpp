@@ -84,7 +84,10 @@ TListBox::TListBox(QWidget* parent) : QAbstractItemView(parent), m_model(m_lines
     setFont(rosterFont());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Removed rows have no virtual of their own to follow.
+    // The view follows inserted rows and a reset through its virtuals
+    // (rowsInserted, reset); for removed rows it has only one called before
+    // they go, while the count is still the old one, so the scroll range and
+    // the painting follow a removal through the model's signal.
     connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &TListBox::linesMoved);
     makeListBoxAccessible(this);
 }

@@ -14,16 +14,22 @@ namespace {
 std::vector<std::string> describe(PlayerType type) {
     std::vector<std::string> out;
     for (const PlayerTypeStep& step : playerTypeSetup(type)) {
+        const std::string label = "Label" + std::to_string(step.label);
         switch (step.kind) {
-        case PlayerTypeStep::Kind::Field:
-            out.push_back("MaskEdit" + std::to_string(step.number) +
-                          (step.on ? " enable" : " disable"));
+        case PlayerTypeStep::Kind::EnableField:
+            out.push_back("MaskEdit" + std::to_string(step.field) + " enable");
             break;
-        case PlayerTypeStep::Kind::Caption:
-            out.push_back("Label" + std::to_string(step.number) + " " + std::string(step.caption));
+        case PlayerTypeStep::Kind::DisableField:
+            out.push_back("MaskEdit" + std::to_string(step.field) + " disable");
             break;
-        case PlayerTypeStep::Kind::Visible:
-            out.push_back("Label" + std::to_string(step.number) + (step.on ? " shown" : " hidden"));
+        case PlayerTypeStep::Kind::SetCaption:
+            out.push_back(label + " " + std::string(step.caption));
+            break;
+        case PlayerTypeStep::Kind::ShowLabel:
+            out.push_back(label + " shown");
+            break;
+        case PlayerTypeStep::Kind::HideLabel:
+            out.push_back(label + " hidden");
             break;
         }
     }
@@ -58,16 +64,18 @@ TEST(PlayerTypeSetup, AgreesWithTheLayoutTable) {
         SCOPED_TRACE(pitcher ? "Pitcher" : "Batter");
         int fieldSteps = 0;
         for (const PlayerTypeStep& step : playerTypeSetup(type)) {
-            SCOPED_TRACE(step.number);
-            if (step.kind == PlayerTypeStep::Kind::Field) {
-                const EntryFieldSpec& row = entryFieldSpec(step.number);
-                EXPECT_EQ(step.on, (pitcher ? row.pitcher : row.batter).exists());
+            SCOPED_TRACE(step.kind == PlayerTypeStep::Kind::SetCaption ? step.label : step.field);
+            if (step.kind == PlayerTypeStep::Kind::EnableField ||
+                step.kind == PlayerTypeStep::Kind::DisableField) {
+                const FieldLayout& row = fieldLayout(step.field);
+                EXPECT_EQ(step.kind == PlayerTypeStep::Kind::EnableField,
+                          (pitcher ? row.pitcher : row.batter).exists());
                 EXPECT_NE(row.pitcher.exists(), row.batter.exists());
                 ++fieldSteps;
-            } else if (step.kind == PlayerTypeStep::Kind::Caption) {
+            } else if (step.kind == PlayerTypeStep::Kind::SetCaption) {
                 int found = 0;
-                for (const EntryFieldSpec& row : kEntryLayout) {
-                    if ((pitcher ? row.pitcherLabel : row.batterLabel) != step.number)
+                for (const FieldLayout& row : kEntryLayout) {
+                    if ((pitcher ? row.pitcherLabel : row.batterLabel) != step.label)
                         continue;
                     EXPECT_EQ(pitcher ? row.pitcherCaption : row.batterCaption, step.caption);
                     ++found;
