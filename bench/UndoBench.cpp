@@ -90,7 +90,7 @@ private:
             [this](const RosterHistory::WindowState& state, bool) {
                 m_box.setItemIndex(state.selected);
             });
-        m_watcher = std::make_unique<HistoryWatcher>(*m_history, [](QObject*) { return false; });
+        m_watcher = std::make_unique<HistoryWatcher>(*m_history);
     }
     void settle() {
         m_box.repaint();

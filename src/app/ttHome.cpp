@@ -62,16 +62,11 @@ void TForm1::createHistory() {
             showHistoryState(state, rewritesTeamHeader);
         });
     m_historyWatcher = std::make_unique<HistoryWatcher>(
-        *m_history, [this](QObject* origin) { return rewritesTeamHeader(origin); },
-        [this](QObject* origin) { stepRecorded(origin); });
+        *m_history, [this](QObject* origin) { stepRecorded(origin); });
 }
 
 RosterHistory::WindowState TForm1::historyState() const {
     return {ListBox1->itemIndex(), captionUtf8(Label11)};
-}
-
-bool TForm1::rewritesTeamHeader(QObject* origin) const {
-    return origin == Button5 || origin == Button6 || origin == Button8;
 }
 
 void TForm1::showHistoryState(const RosterHistory::WindowState& state, bool rewritesTeamHeader) {

@@ -191,14 +191,15 @@ void TForm1::connectHandlers() {
                 });
 
     // Keys of this window only: the modal windows over it take none of them.
+    // They move through the history's steps and begin none of their own.
     auto* undo = new QShortcut(this);
     undo->setKeys(undoKeys());
     connect(undo, &QShortcut::activated, this,
-            [this] { TApplication::run([this] { undoKey(); }); });
+            [this] { TApplication::runUnwatched([this] { undoKey(); }); });
     auto* redo = new QShortcut(this);
     redo->setKeys(redoKeys());
     connect(redo, &QShortcut::activated, this,
-            [this] { TApplication::run([this] { redoKey(); }); });
+            [this] { TApplication::runUnwatched([this] { redoKey(); }); });
 }
 
 TMaskEdit* TForm1::maskEdit(int number) const {

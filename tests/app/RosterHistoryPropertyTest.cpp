@@ -84,7 +84,7 @@ struct Window {
                 selected = state.selected;
                 word = state.defenseWord;
             });
-        watcher = std::make_unique<HistoryWatcher>(*history, [](QObject*) { return false; });
+        watcher = std::make_unique<HistoryWatcher>(*history);
     }
     Seen seen() const { return {roster.lines(), selected, word}; }
     int lineFrom(int n) const { return roster.count() > 0 ? n % roster.count() : -1; }
