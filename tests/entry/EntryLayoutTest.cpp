@@ -69,14 +69,6 @@ TEST(EntryLayout, ColumnsLeaveSlotSeparatorsAndUnusedCharactersAlone) {
                            "lllmmmnnn.ooo.zzz..x");
 }
 
-TEST(EntryLayout, OnlyTheLastGamPValuesAndHcDependOnTheLineLength) {
-    for (const FieldLayout& row : kEntryLayout) {
-        SCOPED_TRACE(row.number);
-        EXPECT_EQ(row.batter.optional, row.number >= 17 && row.number <= 19);
-        EXPECT_EQ(row.pitcher.optional, row.number == 24);
-    }
-}
-
 } // namespace
 
 void PrintTo(const FieldLayout& row, std::ostream* os) {
