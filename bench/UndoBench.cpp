@@ -67,12 +67,12 @@ public:
         m_done = true;
     }
     void undo() {
-        TApplication::run([this] { m_history->undo(); });
+        TApplication::runUnwatched([this] { m_history->undo(); });
         settle();
         m_done = false;
     }
     void redo() {
-        TApplication::run([this] { m_history->redo(); });
+        TApplication::runUnwatched([this] { m_history->redo(); });
         settle();
         m_done = true;
     }
