@@ -51,7 +51,7 @@ private:
 // The entry fields as plain texts, filled as a user would leave them.
 struct Fields {
     Fields() {
-        for (const EntryFieldSpec& row : kEntryLayout) {
+        for (const FieldLayout& row : kEntryLayout) {
             plain.emplace_back();
             fields.bind(row.number, plain.back());
             plain.back().setFieldText(std::string(static_cast<std::size_t>(row.width), '7'));
@@ -134,7 +134,7 @@ void select(benchmark::State& state) {
             readPlayerLine(lines, at, PlayerType::BatterStarting, fields);
         },
         [&](PlainLines::Line line) {
-            for (const EntryFieldSpec& row : kEntryLayout)
+            for (const FieldLayout& row : kEntryLayout)
                 if (row.batter.exists())
                     fields[row.number].setFieldText(std::string(
                         line.data + row.batter.first - 1,
@@ -173,7 +173,7 @@ void apply(benchmark::State& state) {
         },
         [&](PlainLines::Line line) {
             std::string copy(line.data, line.size);
-            for (const EntryFieldSpec& row : kEntryLayout) {
+            for (const FieldLayout& row : kEntryLayout) {
                 if (!row.batter.exists())
                     continue;
                 const std::string text = fields[row.number].fieldText();

@@ -67,12 +67,12 @@ public:
         m_done = true;
     }
     void undo() {
-        TApplication::run([this] { m_history->undo(); });
+        TApplication::runUnwatched([this] { m_history->undo(); });
         settle();
         m_done = false;
     }
     void redo() {
-        TApplication::run([this] { m_history->redo(); });
+        TApplication::runUnwatched([this] { m_history->redo(); });
         settle();
         m_done = true;
     }
@@ -90,7 +90,7 @@ private:
             [this](const RosterHistory::WindowState& state, bool) {
                 m_box.setItemIndex(state.selected);
             });
-        m_watcher = std::make_unique<HistoryWatcher>(*m_history, [](QObject*) { return false; });
+        m_watcher = std::make_unique<HistoryWatcher>(*m_history);
     }
     void settle() {
         m_box.repaint();

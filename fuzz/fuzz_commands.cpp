@@ -155,7 +155,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         found = seen();
         const Lines& before = found.lines;
         const int step = input.below(kSteps);
-        history.handlerStarting(step == kClearAll || step == kTeamHeaderApply);
+        // Undo and redo move between steps and begin none, as the window's
+        // keys do.
+        const bool edit = step != kUndo && step != kRedo;
+        if (edit)
+            history.beginStep();
         try {
             switch (step) {
             case 0: // the user selects a line (or none)
@@ -165,11 +169,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 1: // the Player Type
                 type = static_cast<PlayerType>(input.below(3));
                 for (const PlayerTypeStep& s : playerTypeSetup(type))
-                    if (s.kind == PlayerTypeStep::Kind::Field)
-                        fields.set(s.number, {});
+                    if (s.kind == PlayerTypeStep::Kind::EnableField ||
+                        s.kind == PlayerTypeStep::Kind::DisableField)
+                        fields.set(s.field, {});
                 break;
             case 2: { // typing into an entry field
-                const EntryFieldSpec& row = kEntryLayout[static_cast<std::size_t>(
+                const FieldLayout& row = kEntryLayout[static_cast<std::size_t>(
                     input.below(static_cast<int>(kEntryLayout.size())))];
                 fields.set(row.number, fieldValue(input, row.width));
                 break;
@@ -214,13 +219,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 defenseCaption = toggleDefense(roster, defenseCaption);
                 FUZZ_CHECK(sameLengths(before, roster.lines()));
                 break;
-            case 10: // Clear All
+            case kClearAll:
                 clearAllRoster(roster, defenseCaption);
                 clearPlayerFields(fields.fields);
                 selected = -1;
                 FUZZ_CHECK(roster.count() == 37);
                 break;
-            case 11: // the team header's Apply
+            case kTeamHeaderApply:
                 writeTeamHeader(roster, fields.fields[20], fields.fields[21], fields.fields[22],
                                 fields.fields[23]);
                 FUZZ_CHECK(sameLengths(before, roster.lines()));
@@ -258,12 +263,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         } catch (const Error&) {
             // Every step the history holds fits the roster.
-            FUZZ_CHECK(step != kUndo && step != kRedo);
+            FUZZ_CHECK(edit);
             FUZZ_CHECK(roster.lines() == before);
         }
-        const bool recorded = history.handlerFinished();
+        const bool recorded = history.endStep();
         const bool changed = roster.lines() != before || defenseCaption != found.defenseWord;
-        FUZZ_CHECK(recorded == (changed && step != kUndo && step != kRedo));
+        FUZZ_CHECK(recorded == (changed && edit));
         if (recorded) {
             steps.resize(done);
             steps.emplace_back(std::move(found), seen());

@@ -25,7 +25,7 @@ using zub::MaskedText;
 const std::vector<std::string>& masks() {
     static const std::vector<std::string> all = [] {
         std::vector<std::string> out{zub::kSlotNumberMask};
-        for (const zub::EntryFieldSpec& row : zub::kEntryLayout)
+        for (const zub::FieldLayout& row : zub::kEntryLayout)
             if (std::find(out.begin(), out.end(), row.mask) == out.end())
                 out.emplace_back(row.mask);
         return out;

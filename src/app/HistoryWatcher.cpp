@@ -6,9 +6,8 @@
 
 namespace zub {
 
-HistoryWatcher::HistoryWatcher(RosterHistory& history, Names rewritesTeamHeader, Recorded recorded)
-    : m_history(history), m_rewritesTeamHeader(std::move(rewritesTeamHeader)),
-      m_recorded(std::move(recorded)) {
+HistoryWatcher::HistoryWatcher(RosterHistory& history, Recorded recorded)
+    : m_history(history), m_recorded(std::move(recorded)) {
     TApplication::setHandlerWatcher(this);
 }
 
@@ -19,12 +18,12 @@ HistoryWatcher::~HistoryWatcher() {
 
 void HistoryWatcher::handlerStarting(QObject* sender) noexcept {
     m_sender = sender;
-    m_history.handlerStarting(m_rewritesTeamHeader(sender));
+    m_history.beginStep();
 }
 
 void HistoryWatcher::handlerFinished() noexcept {
     QObject* const sender = std::exchange(m_sender, nullptr);
-    if (!m_history.handlerFinished() || !m_recorded)
+    if (!m_history.endStep() || !m_recorded)
         return;
     try {
         m_recorded(sender);

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Ties the roster's history to the handler runner: each handler the user
-// starts (TApplication::run) opens a step and closes it when it has ended.
-// The window tells which of its handlers rewrite the team header, and hears
-// of each step once it is recorded.
+// starts (TApplication::run) begins a step and ends it when it has ended.
+// The window hears of each step once it is recorded. The undo and redo keys
+// run outside the watch (TApplication::runUnwatched) and begin no step.
 
 #include "RosterHistory.h"
 #include "TApplication.h"
@@ -17,14 +17,11 @@ namespace zub {
 
 class HistoryWatcher : private TApplication::HandlerWatcher {
 public:
-    using Names = std::function<bool(QObject* origin)>;
     using Recorded = std::function<void(QObject* origin)>;
 
-    // Watches the runner until destroyed. `rewritesTeamHeader` names the
-    // handlers, by the control the user acted on, whose steps read the team
-    // header fields again; it must not throw. `recorded`, if given, is told
-    // the control whose handler has just left a step.
-    HistoryWatcher(RosterHistory& history, Names rewritesTeamHeader, Recorded recorded = {});
+    // Watches the runner until destroyed. `recorded`, if given, is told the
+    // control whose handler has just left a step.
+    explicit HistoryWatcher(RosterHistory& history, Recorded recorded = {});
     ~HistoryWatcher() override;
     HistoryWatcher(const HistoryWatcher&) = delete;
     HistoryWatcher& operator=(const HistoryWatcher&) = delete;
@@ -34,7 +31,6 @@ private:
     void handlerFinished() noexcept override;
 
     RosterHistory& m_history;
-    Names m_rewritesTeamHeader;
     Recorded m_recorded;
     // The control of the handler that is running, while it runs.
     QObject* m_sender = nullptr;

@@ -33,7 +33,9 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-std::string captionBytes(const QLabel* label) {
+// A label's caption as UTF-8: for the defense word, ASCII, these are its
+// bytes in the roster too.
+std::string captionUtf8(const QLabel* label) {
     return label->text().toStdString();
 }
 
@@ -60,16 +62,11 @@ void TForm1::createHistory() {
             showHistoryState(state, rewritesTeamHeader);
         });
     m_historyWatcher = std::make_unique<HistoryWatcher>(
-        *m_history, [this](QObject* origin) { return rewritesTeamHeader(origin); },
-        [this](QObject* origin) { stepRecorded(origin); });
+        *m_history, [this](QObject* origin) { stepRecorded(origin); });
 }
 
 RosterHistory::WindowState TForm1::historyState() const {
-    return {ListBox1->itemIndex(), captionBytes(Label11)};
-}
-
-bool TForm1::rewritesTeamHeader(QObject* origin) const {
-    return origin == Button5 || origin == Button6 || origin == Button8;
+    return {ListBox1->itemIndex(), captionUtf8(Label11)};
 }
 
 void TForm1::showHistoryState(const RosterHistory::WindowState& state, bool rewritesTeamHeader) {
@@ -152,19 +149,24 @@ LineStore TForm1::readParamFile() {
 void TForm1::RadioButton1Click(QObject*) {
     for (const PlayerTypeStep& step : playerTypeSetup(playerType())) {
         switch (step.kind) {
-        case PlayerTypeStep::Kind::Field:
-            maskEdit(step.number)->setEnabled(step.on);
-            maskEdit(step.number)->setFieldText({});
+        case PlayerTypeStep::Kind::EnableField:
+        case PlayerTypeStep::Kind::DisableField:
+            maskEdit(step.field)->setEnabled(step.kind == PlayerTypeStep::Kind::EnableField);
+            maskEdit(step.field)->setFieldText({});
             break;
-        case PlayerTypeStep::Kind::Caption:
-            label(step.number)
+        case PlayerTypeStep::Kind::SetCaption:
+            label(step.label)
                 ->setCaption(QString::fromLatin1(step.caption.data(),
                                                  static_cast<int>(step.caption.size())));
             break;
-        case PlayerTypeStep::Kind::Visible:
-            label(step.number)->setVisible(step.on);
-            // Only the caption shown names its field for a screen reader.
-            label(step.number)->setBuddy(step.on ? MaskEdit12 : nullptr);
+        // Only the caption shown names its field for a screen reader.
+        case PlayerTypeStep::Kind::ShowLabel:
+            label(step.label)->setVisible(true);
+            label(step.label)->setBuddy(maskEdit(step.field));
+            break;
+        case PlayerTypeStep::Kind::HideLabel:
+            label(step.label)->setVisible(false);
+            label(step.label)->setBuddy(nullptr);
             break;
         }
     }
@@ -178,7 +180,7 @@ void TForm1::ListBox1Click(QObject*) {
 }
 
 void TForm1::Label11Click(QObject*) {
-    const std::string word = toggleDefense(ListBox1->items(), captionBytes(Label11));
+    const std::string word = toggleDefense(ListBox1->items(), captionUtf8(Label11));
     Label11->setCaption(QString::fromStdString(word));
 }
 
@@ -215,7 +217,7 @@ void TForm1::emptyAllFields() {
 }
 
 void TForm1::Button5Click(QObject*) {
-    clearAllRoster(ListBox1->items(), captionBytes(Label11));
+    clearAllRoster(ListBox1->items(), captionUtf8(Label11));
     RadioButton1Click(this);
     emptyAllFields();
     Button1->setEnabled(false);

@@ -165,9 +165,6 @@ private:
     void createHistory();
     RosterHistory::WindowState historyState() const;
     void showHistoryState(const RosterHistory::WindowState& state, bool rewritesTeamHeader);
-    // Load, Clear All and the team header's Apply: each rewrites line 0 and
-    // leaves the team header fields agreeing with it.
-    bool rewritesTeamHeader(QObject* origin) const;
     // The typing a step took in is no longer typing for the undo key to
     // restore: the key takes the step back.
     void stepRecorded(QObject* origin);

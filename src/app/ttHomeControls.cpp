@@ -74,7 +74,7 @@ QString latin1(std::string_view text) {
 
 // The caption a field's label starts with, before start-up applies the
 // Player Type ("G" becomes "Gam" then).
-QString initialCaption(const EntryFieldSpec& row) {
+QString initialCaption(const FieldLayout& row) {
     return row.number == 15 ? QStringLiteral("G") : latin1(row.batterCaption);
 }
 
@@ -110,7 +110,7 @@ void TForm1::createControls() {
     // Each label, then its field, which a screen reader names by the label.
     auto makeRow = [&](const auto& spots, int labelTop, int fieldTop) {
         for (const FieldSpot& spot : spots) {
-            const EntryFieldSpec& row = entryFieldSpec(spot.field);
+            const FieldLayout& row = fieldLayout(spot.field);
             TLabel* label = makeLabel(row.batterLabel, initialCaption(row), spot.labelLeft,
                                       labelTop, spot.labelWidth);
             auto* field = new TMaskEdit(std::string(row.mask), this);
@@ -139,8 +139,9 @@ void TForm1::createControls() {
     for (const CommandButton& command : kCommandColumn)
         this->*command.button =
             new TButton(this, QString::fromLatin1(command.caption), 744, command.top, 75, 25);
-    // Apply is the default button; the others take Enter only with the focus.
-    Button1->setDefault(false);
+    // Enter reaches Apply through the window (setDefaultButton above), not
+    // through Qt's default button, which only a dialog has; every button,
+    // Apply too, takes Enter itself while it has the focus.
 
     OpenDialog1.title = QStringLiteral("Load a data file");
     SaveDialog1.title = QStringLiteral("Save a data file");
@@ -190,14 +191,15 @@ void TForm1::connectHandlers() {
                 });
 
     // Keys of this window only: the modal windows over it take none of them.
+    // They move through the history's steps and begin none of their own.
     auto* undo = new QShortcut(this);
     undo->setKeys(undoKeys());
     connect(undo, &QShortcut::activated, this,
-            [this] { TApplication::run([this] { undoKey(); }); });
+            [this] { TApplication::runUnwatched([this] { undoKey(); }); });
     auto* redo = new QShortcut(this);
     redo->setKeys(redoKeys());
     connect(redo, &QShortcut::activated, this,
-            [this] { TApplication::run([this] { redoKey(); }); });
+            [this] { TApplication::runUnwatched([this] { redoKey(); }); });
 }
 
 TMaskEdit* TForm1::maskEdit(int number) const {

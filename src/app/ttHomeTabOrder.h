@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The order in which Tab moves through the main window, 0 to 37, held here
-// only: the window sets its focus chain from this list, and the keyboard test
-// walks the real chain against it. GroupBox1 (0) is stood for by RadioButton1:
-// its turn goes to the checked radio button, and the arrow keys move between
-// the three. Tab passes over the controls that are disabled at the time.
+// only: the window sets its focus chain from this list. The keyboard test
+// writes the order out again as the user meets it and presses Tab.
+// GroupBox1 (0) is stood for by RadioButton1: its turn goes to the checked
+// radio button, and the arrow keys move between the three. Tab passes over
+// the controls that are disabled at the time.
 
 #include "ttHome.h"
 

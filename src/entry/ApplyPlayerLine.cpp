@@ -15,21 +15,18 @@ void applyPlayerLine(LineList& roster, int selectedIndex, PlayerType type,
     if (copy.size() < 45)
         return;
 
-    const bool pitcher = isPitcher(type);
-    const int length = static_cast<int>(copy.size());
-    for (const EntryFieldSpec& row : kEntryLayout) {
-        const Columns& columns = pitcher ? row.pitcher : row.batter;
-        if (!columns.exists())
-            continue;
-        if (!columns.inLineOf(length))
-            continue;
-        const std::string text = fields[row.number].fieldText();
-        // An empty Gam-P field would write "   - " where the line has five
-        // spaces or a value; it leaves the column alone instead.
-        if (row.mask == kGamPMask && text == row.emptyText)
-            continue;
-        putChars(copy, columns.first, text);
-    }
+    forEachColumn(type, static_cast<int>(copy.size()),
+                  [&](const FieldLayout& row, const Columns& columns, bool inLine) {
+                      if (!inLine)
+                          return;
+                      const std::string text = fields[row.number].fieldText();
+                      // An empty Gam-P field would write "   - " where the line
+                      // has five spaces or a value; it leaves the column alone
+                      // instead.
+                      if (row.mask == kGamPMask && text == row.emptyText)
+                          return;
+                      putChars(copy, columns.first, text);
+                  });
     roster.put(selectedIndex, std::move(copy));
 }
 

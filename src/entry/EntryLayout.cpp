@@ -7,8 +7,8 @@
 
 namespace zub {
 
-const EntryFieldSpec& entryFieldSpec(int number) {
-    for (const EntryFieldSpec& row : kEntryLayout)
+const FieldLayout& fieldLayout(int number) {
+    for (const FieldLayout& row : kEntryLayout)
         if (row.number == number)
             return row;
     throw std::out_of_range("no entry field " + std::to_string(number));

@@ -6,6 +6,8 @@
 // walk it. Rows are in the order in which a player line is read into the
 // fields and written back.
 
+#include "PlayerType.h"
+
 #include <array>
 #include <string_view>
 
@@ -25,7 +27,7 @@ struct Columns {
     constexpr bool inLineOf(int length) const { return !optional || length >= last; }
 };
 
-struct EntryFieldSpec {
+struct FieldLayout {
     int number; // MaskEdit<number>
     std::string_view mask;
     int width;
@@ -43,7 +45,7 @@ inline constexpr int kEntryFieldCount = 25;
 inline constexpr int kPlayerFieldCount = 21;
 
 // clang-format off
-inline constexpr std::array<EntryFieldSpec, kEntryFieldCount> kEntryLayout{{
+inline constexpr std::array<FieldLayout, kEntryFieldCount> kEntryLayout{{
     // number, mask, width, empty text, batter label/caption, pitcher label/caption, batter, pitcher
     {1,  "!99;1;_",                 2,  "  ",                 23, "Pos",  23, "Pos",  {7, 8},   {7, 8}},
     {2,  "!cccccccccccccccccc;1;_", 18, "                  ", 1,  "Name", 1,  "Name", {10, 27}, {10, 27}},
@@ -77,7 +79,20 @@ inline constexpr std::array<EntryFieldSpec, kEntryFieldCount> kEntryLayout{{
 
 // The row of MaskEdit<number>; throws std::out_of_range for 25 or a number
 // outside 1..26.
-const EntryFieldSpec& entryFieldSpec(int number);
+const FieldLayout& fieldLayout(int number);
+
+// The columns of the layout of `type`, in the table's order, as reading and
+// applying a player line of `length` characters go through them: visit(row,
+// columns, inLine) for each field the layout has a column for, inLine telling
+// whether the line holds it.
+template <typename Visit> void forEachColumn(PlayerType type, int length, Visit&& visit) {
+    const bool pitcher = isPitcher(type);
+    for (const FieldLayout& row : kEntryLayout) {
+        const Columns& columns = pitcher ? row.pitcher : row.batter;
+        if (columns.exists())
+            visit(row, columns, columns.inLineOf(length));
+    }
+}
 
 inline bool isTeamHeaderField(int number) {
     return number >= 20 && number <= 23;

@@ -15,14 +15,16 @@ namespace zub {
 
 struct PlayerTypeStep {
     enum class Kind {
-        Field,   // MaskEdit<number>: enabled = on, then set to the empty text
-        Caption, // Label<number> takes caption
-        Visible, // Label<number> shown = on
+        EnableField,  // MaskEdit<field> is enabled and emptied
+        DisableField, // MaskEdit<field> is disabled and emptied
+        SetCaption,   // Label<label> reads `caption`
+        ShowLabel,    // Label<label> is shown and names MaskEdit<field>
+        HideLabel,    // Label<label> is hidden and names no field
     };
     Kind kind;
-    int number;
-    bool on;
-    std::string_view caption;
+    int field = 0; // MaskEdit<field>: the field steps, and the field a shown label names
+    int label = 0; // Label<label>: the label steps
+    std::string_view caption = {};
 };
 
 // The steps in the order in which they run; the two batter types get the same.

@@ -24,21 +24,19 @@ bool readPlayerLine(const LineList& roster, int selectedIndex, PlayerType type,
 
     const std::string_view line = roster.get(selectedIndex);
     const bool pitcher = isPitcher(type);
-    const int length = static_cast<int>(line.size());
-    for (const EntryFieldSpec& row : kEntryLayout) {
-        const Columns& columns = pitcher ? row.pitcher : row.batter;
-        if (!columns.exists())
-            continue;
-        if (!columns.inLineOf(length)) {
-            // A short batter line has no later Gam-P values; HC keeps whatever
-            // an earlier line put there.
-            if (!pitcher)
-                fields[row.number].setFieldText(std::string());
-            continue;
-        }
-        // charsAt reads every character before the field is touched.
-        fields[row.number].setFieldText(charsAt(line, columns.first, columns.last));
-    }
+    forEachColumn(type, static_cast<int>(line.size()),
+                  [&](const FieldLayout& row, const Columns& columns, bool inLine) {
+                      if (!inLine) {
+                          // A short batter line has no later Gam-P values; HC
+                          // keeps whatever an earlier line put there.
+                          if (!pitcher)
+                              fields[row.number].setFieldText(std::string());
+                          return;
+                      }
+                      // charsAt reads every character before the field is
+                      // touched.
+                      fields[row.number].setFieldText(charsAt(line, columns.first, columns.last));
+                  });
     return true;
 }
 

@@ -34,6 +34,12 @@ std::size_t LineChanges::bytes() const {
            m_wholes.capacity() * sizeof(m_wholes[0]) + m_wholeBytes;
 }
 
+bool LineChanges::touchesFirstLine() const {
+    // A change at another index never moves line 0.
+    return std::any_of(m_changes.begin(), m_changes.end(),
+                       [](const Change& c) { return c.kind == Kind::ReplaceAll || c.index == 0; });
+}
+
 void LineChanges::seal() {
     m_changes.shrink_to_fit();
     m_bytes.shrink_to_fit();

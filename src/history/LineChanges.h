@@ -29,6 +29,9 @@ public:
     // A change could not be kept (no memory left); undo would not give back
     // the roster as it was.
     bool incomplete() const { return m_incomplete; }
+    // Whether a change was made at line 0 (the team header), or to every
+    // line at once.
+    bool touchesFirstLine() const;
     // Memory held, whichever way the step stands.
     std::size_t bytes() const;
     // Gives back memory reserved for more changes; the step is complete.

@@ -25,7 +25,7 @@ void RosterHistory::redo() {
 
 void RosterHistory::move(bool back) {
     if (m_open)
-        m_open->addsNoStep = true;
+        return;
     if (back ? m_done == 0 : m_done == m_steps.size())
         return;
     Step& step = m_steps[back ? m_done - 1 : m_done];
@@ -85,23 +85,21 @@ void RosterHistory::replacedAll(LineStore before, const LineStore& after) noexce
         changes->replacedAll(std::move(before), after);
 }
 
-void RosterHistory::handlerStarting(bool rewritesTeamHeader) noexcept {
+void RosterHistory::beginStep() noexcept {
     m_open.reset();
     try {
-        m_open.emplace(Open{LineChanges(), m_capture(), rewritesTeamHeader});
+        m_open.emplace(Open{LineChanges(), m_capture()});
     } catch (...) {
         // Without the state before, no step can be made: changes now are
         // recorded nowhere and the history goes.
     }
 }
 
-bool RosterHistory::handlerFinished() noexcept {
+bool RosterHistory::endStep() noexcept {
     if (!m_open)
         return false;
     Open open = std::move(*m_open);
     m_open.reset();
-    if (open.addsNoStep)
-        return false;
     if (open.changes.incomplete()) {
         forget();
         return false;
@@ -110,9 +108,10 @@ bool RosterHistory::handlerFinished() noexcept {
         WindowState after = m_capture();
         if (open.changes.empty() && after.defenseWord == open.before.defenseWord)
             return false;
+        const bool rewritesTeamHeader = open.changes.touchesFirstLine();
         open.changes.seal();
         add({std::move(open.changes), std::move(open.before), std::move(after),
-             open.rewritesTeamHeader});
+             rewritesTeamHeader});
         return true;
     } catch (...) {
         forget();

@@ -4,15 +4,16 @@
 // The roster's edit history: one step for each handler the user ran that
 // changed the roster's lines or the defense word. The roster tells the
 // history every change it takes (its recorder) and whoever runs the handlers
-// tells it where each begins and ends, so no command knows of the history and
-// a new command is undoable as it stands. A handler that changed nothing,
-// failed before changing anything, or was cancelled leaves no step; one that
-// failed half-way leaves a step for what it did. A change made outside any
-// handler leaves the steps unfit for the roster, and they go.
+// tells it where each step begins and ends, so no command knows of the
+// history and a new command is undoable as it stands. A step that changed
+// nothing, failed before changing anything, or was cancelled is not kept;
+// one that failed half-way is kept for what it did. A change made outside
+// any step leaves the steps unfit for the roster, and they go.
 //
 // Undo puts the lines back through the roster itself (its view follows),
 // then the window shows the state from before the step; redo the lines and
-// the state after it.
+// the state after it. A step that changed line 0 rewrote the team header,
+// and the window reads its fields again after undoing or redoing it.
 //
 // Memory: the steps hold at most memoryLimit() bytes between them, counted
 // from what each keeps (changed bytes, inserted and removed lines, the old
@@ -41,9 +42,8 @@ public:
         std::string defenseWord;
     };
     using Capture = std::function<WindowState()>;
-    // Shows a state again after undo or redo. `rewritesTeamHeader` is what
-    // the step's handler was said to be when it began: one after which the
-    // team header fields agree with line 0, so the window reads them again.
+    // Shows a state again after undo or redo. `rewritesTeamHeader`: the
+    // step changed line 0, so the team header fields are read from it again.
     using Show = std::function<void(const WindowState& state, bool rewritesTeamHeader)>;
 
     // Enough for two whole replacements of a million-line roster.
@@ -55,15 +55,16 @@ public:
     RosterHistory(const RosterHistory&) = delete;
     RosterHistory& operator=(const RosterHistory&) = delete;
 
-    // A handler the user started begins; what it changes until it finishes
-    // is one step. Handlers run inside it are part of it.
-    void handlerStarting(bool rewritesTeamHeader) noexcept;
-    // True when the handler's changes became a step.
-    bool handlerFinished() noexcept;
+    // A step begins: what the roster takes until it ends is one step. A step
+    // begun while one is open replaces it, unkept.
+    void beginStep() noexcept;
+    // True when the step's changes were kept.
+    bool endStep() noexcept;
 
-    // Nothing to undo or redo does nothing. Run inside a handler, that
-    // handler adds no step. A step that cannot be applied loses the history
-    // and its error goes on to the caller.
+    // Nothing to undo or redo does nothing. They move between steps, never
+    // inside one: called while a step is open, they do nothing. A step that
+    // cannot be applied loses the history and its error goes on to the
+    // caller.
     void undo();
     void redo();
 
@@ -88,8 +89,8 @@ private:
     void removed(int index, std::string_view line) noexcept override;
     void replacedAll(LineStore before, const LineStore& after) noexcept override;
 
-    // Where the roster's change goes: the running handler's step, or, for a
-    // change outside any handler, nowhere, and the history goes.
+    // Where the roster's change goes: the open step, or, for a change
+    // outside any step, nowhere, and the history goes.
     LineChanges* openStep() noexcept;
     void forget() noexcept;
     void add(Step step);
@@ -105,12 +106,10 @@ private:
     std::size_t m_bytes = 0;
     std::size_t m_limit = kMemoryLimit;
 
-    // The step of the handler that is running.
+    // The step begun and not yet ended.
     struct Open {
         LineChanges changes;
         WindowState before;
-        bool rewritesTeamHeader = false;
-        bool addsNoStep = false;
     };
     std::optional<Open> m_open;
 };

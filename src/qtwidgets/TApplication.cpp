@@ -68,6 +68,12 @@ void TApplication::run(const std::function<void()>& handler, QObject* sender) no
         watcher->handlerFinished();
 }
 
+void TApplication::runUnwatched(const std::function<void()>& handler) noexcept {
+    ++s_running;
+    runCatching(handler);
+    --s_running;
+}
+
 void TApplication::runCatching(const std::function<void()>& handler) noexcept {
     try {
         handler();

@@ -32,6 +32,10 @@ public:
     // Runs one handler to its end; any error is caught and shown. `sender`
     // is the control the user acted on, when there is one.
     static void run(const std::function<void()>& handler, QObject* sender = nullptr) noexcept;
+    // As run, but the watcher hears of neither this handler nor those run
+    // inside it: for a key that acts on what the watcher keeps (the edit
+    // history's undo and redo).
+    static void runUnwatched(const std::function<void()>& handler) noexcept;
 
     // Told when a handler the user started begins and when it has ended, its
     // error box closed; a handler run inside another (a modal dialog's, one

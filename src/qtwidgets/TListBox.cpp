@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "TListBox.h"
 
-#include "Cp1252Text.h"
 #include "TListBoxAccessible.h"
 
 #include <QFontDatabase>
@@ -15,53 +14,6 @@
 #include <algorithm>
 
 namespace zub {
-
-LineListModel::LineListModel(LineList& lines, QObject* parent)
-    : QAbstractListModel(parent), m_lines(lines) {
-    m_lines.setObserver(this);
-}
-
-LineListModel::~LineListModel() {
-    m_lines.setObserver(nullptr);
-}
-
-int LineListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_lines.count();
-}
-
-QVariant LineListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_lines.count())
-        return {};
-    if (role == Qt::DisplayRole)
-        return fromCp1252(m_lines.get(index.row()));
-    return {};
-}
-
-void LineListModel::beginReset() {
-    beginResetModel();
-}
-void LineListModel::endReset() {
-    endResetModel();
-}
-void LineListModel::beginInsert(int first, int last) {
-    beginInsertRows({}, first, last);
-}
-void LineListModel::endInsert() {
-    endInsertRows();
-}
-void LineListModel::beginRemove(int first, int last) {
-    beginRemoveRows({}, first, last);
-}
-void LineListModel::endRemove() {
-    endRemoveRows();
-}
-void LineListModel::lineChanged(int index) {
-    const QModelIndex i = createIndex(index, 0);
-    emit dataChanged(i, i, {Qt::DisplayRole});
-}
-void LineListModel::linesChanged(int first, int last) {
-    emit dataChanged(createIndex(first, 0), createIndex(last, 0), {Qt::DisplayRole});
-}
 
 // "Courier New", or a font of the same metrics, or any fixed-width font.
 static QFont rosterFont() {
@@ -84,7 +36,10 @@ TListBox::TListBox(QWidget* parent) : QAbstractItemView(parent), m_model(m_lines
     setFont(rosterFont());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Removed rows have no virtual of their own to follow.
+    // The view follows inserted rows and a reset through its virtuals
+    // (rowsInserted, reset); for removed rows it has only one called before
+    // they go, while the count is still the old one, so the scroll range and
+    // the painting follow a removal through the model's signal.
     connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &TListBox::linesMoved);
     makeListBoxAccessible(this);
 }

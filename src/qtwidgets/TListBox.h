@@ -7,33 +7,11 @@
 // program never runs the selection handler; the user's own selection (mouse or keyboard) does.
 
 #include "LineList.h"
+#include "LineListModel.h"
 
 #include <QAbstractItemView>
-#include <QAbstractListModel>
 
 namespace zub {
-
-class LineListModel : public QAbstractListModel, private LineList::Observer {
-    Q_OBJECT
-public:
-    explicit LineListModel(LineList& lines, QObject* parent = nullptr);
-    ~LineListModel() override;
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-
-private:
-    void beginReset() override;
-    void endReset() override;
-    void beginInsert(int first, int last) override;
-    void endInsert() override;
-    void beginRemove(int first, int last) override;
-    void endRemove() override;
-    void lineChanged(int index) override;
-    void linesChanged(int first, int last) override;
-
-    LineList& m_lines;
-};
 
 // A view that only ever deals with the rows it paints: rows are all one
 // height and scroll a row at a time, so nothing about the view grows with

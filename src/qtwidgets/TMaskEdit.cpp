@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "TMaskEdit.h"
 
+#include "ClickFocusRule.h"
 #include "Cp1252.h"
 #include "Cp1252Text.h"
 #include "HistoryKeys.h"
@@ -324,31 +325,12 @@ bool TMaskEdit::eventFilter(QObject* watched, QEvent* event) {
         window()->focusWidget() == this && mustStay()) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         QWidget* target = window()->childAt(mouse->position().toPoint());
-        if (target && clickWouldTakeFocus(target)) {
+        if (target && ClickFocusRule::takenFrom(this, target)) {
             refuseToLeave();
             return true;
         }
     }
     return QLineEdit::eventFilter(watched, event);
-}
-
-bool TMaskEdit::clickWouldTakeFocus(QWidget* target) const {
-    // The way Qt looks for the control that a click focuses: the first
-    // enabled one, from the widget under the mouse up to the window, that
-    // takes the focus by clicking (its focus proxy too).
-    for (QWidget* w = target; w; w = w->parentWidget()) {
-        QWidget* proxy = w;
-        while (proxy->focusProxy())
-            proxy = proxy->focusProxy();
-        if (w == this || proxy == this)
-            return false;
-        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus &&
-            (proxy->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus)
-            return true;
-        if (w->isWindow())
-            break;
-    }
-    return false;
 }
 
 int TMaskEdit::textEnd() const {

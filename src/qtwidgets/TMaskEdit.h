@@ -98,7 +98,6 @@ private:
 
     bool mustStay() const;
     void refuseToLeave();
-    bool clickWouldTakeFocus(QWidget* target) const;
 
     MaskedText m_engine;
     bool m_modified = false;

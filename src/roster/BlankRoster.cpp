@@ -6,18 +6,18 @@
 
 namespace zub {
 
-static const char kBatterCaptions[] =
+static const char kBatterColumnHeadings[] =
     "AB Hit  2B  3B  HR  BB  SO RBI B %%% SB CS Gam Gam-P Gam-P Gam-P Gam-P";
 
-// The batter captions from character 29 on, with the defense word in place.
-static std::string batterCaptions(const std::string& defenseWord) {
-    std::string captions = kBatterCaptions;
-    captions.replace(captions.find("%%%"), 3, defenseWord.substr(0, 3));
-    return captions;
+// The batter column headings from character 29 on, with the defense word in place.
+static std::string batterColumnHeadings(const std::string& defenseWord) {
+    std::string headings = kBatterColumnHeadings;
+    headings.replace(headings.find("%%%"), 3, defenseWord.substr(0, 3));
+    return headings;
 }
 
 std::string firstHeaderLine(const std::string& defenseWord) {
-    return "*" + std::string(27, ' ') + batterCaptions(defenseWord);
+    return "*" + std::string(27, ' ') + batterColumnHeadings(defenseWord);
 }
 
 std::string pitcherHeaderLine() {
@@ -25,7 +25,7 @@ std::string pitcherHeaderLine() {
 }
 
 std::string benchHeaderLine(const std::string& defenseWord) {
-    return "*Bench" + std::string(22, ' ') + batterCaptions(defenseWord);
+    return "*Bench" + std::string(22, ' ') + batterColumnHeadings(defenseWord);
 }
 
 std::string twoDigitSlot(int slotNumber) {

@@ -5,14 +5,15 @@
 // click, and Enter on a focused push button.
 
 #include "AppSession.h"
-#include "ttHomeTabOrder.h"
 
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 using namespace zub;
 using namespace zub::test;
@@ -29,18 +30,27 @@ struct Named {
 #member, [](TForm1 & f) -> QWidget* { return f.member; }                                   \
     }
 
-// The controls that are not in the window's Tab order (kHomeTabOrder).
-const Named kOthers[] = {CONTROL(RadioButton2), CONTROL(RadioButton3), CONTROL(GroupBox1)};
+// The controls the focus can be on, by name; the order does not matter.
+const Named kControls[] = {
+    CONTROL(GroupBox1),  CONTROL(RadioButton1), CONTROL(RadioButton2), CONTROL(RadioButton3),
+    CONTROL(MaskEdit1),  CONTROL(MaskEdit2),    CONTROL(MaskEdit3),    CONTROL(MaskEdit4),
+    CONTROL(MaskEdit5),  CONTROL(MaskEdit6),    CONTROL(MaskEdit7),    CONTROL(MaskEdit8),
+    CONTROL(MaskEdit9),  CONTROL(MaskEdit10),   CONTROL(MaskEdit11),   CONTROL(MaskEdit12),
+    CONTROL(MaskEdit13), CONTROL(MaskEdit14),   CONTROL(MaskEdit15),   CONTROL(MaskEdit16),
+    CONTROL(MaskEdit17), CONTROL(MaskEdit18),   CONTROL(MaskEdit19),   CONTROL(MaskEdit20),
+    CONTROL(MaskEdit21), CONTROL(MaskEdit22),   CONTROL(MaskEdit23),   CONTROL(MaskEdit24),
+    CONTROL(MaskEdit26), CONTROL(Button1),      CONTROL(Button2),      CONTROL(Button3),
+    CONTROL(Button4),    CONTROL(Button5),      CONTROL(Button6),      CONTROL(Button7),
+    CONTROL(Button8),    CONTROL(Button9),      CONTROL(Button10),     CONTROL(Button11),
+    CONTROL(ListBox1),
+};
 
 #undef CONTROL
 
 std::string nameOf(TForm1& form, QWidget* widget) {
     if (!widget)
         return "(none)";
-    for (const TabStop& stop : kHomeTabOrder)
-        if (stop.control(form) == widget)
-            return stop.name;
-    for (const Named& named : kOthers)
+    for (const Named& named : kControls)
         if (named.control(form) == widget)
             return named.name;
     return widget->metaObject()->className();
@@ -67,53 +77,74 @@ protected:
     TForm1& form = app.form();
 };
 
+using Names = std::vector<std::string>;
+
+// The player's fields up to MaskEdit15, then the type's own fields.
+Names playerFields(const Names& typeFields) {
+    Names names{"MaskEdit1",  "MaskEdit2",  "MaskEdit3",  "MaskEdit4",  "MaskEdit5",
+                "MaskEdit6",  "MaskEdit7",  "MaskEdit8",  "MaskEdit9",  "MaskEdit10",
+                "MaskEdit11", "MaskEdit12", "MaskEdit13", "MaskEdit14", "MaskEdit15"};
+    names.insert(names.end(), typeFields.begin(), typeFields.end());
+    return names;
+}
+
+const Names kBatterFields{"MaskEdit16", "MaskEdit17", "MaskEdit18", "MaskEdit19"};
+const Names kPitcherFields{"MaskEdit26", "MaskEdit24"};
+// The team header, the list and the command buttons top to bottom.
+const Names kHeaderListAndCommands{"MaskEdit20", "MaskEdit21", "MaskEdit22", "MaskEdit23",
+                                   "Button8",    "ListBox1",   "Button10",   "Button2",
+                                   "Button11",   "Button3",    "Button4",    "Button5",
+                                   "Button6",    "Button7",    "Button9"};
+
+Names concat(std::initializer_list<Names> parts) {
+    Names all;
+    for (const Names& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
 struct TabCase {
     const char* name;
     QWidget* (*checkType)(TForm1&);
     bool clearAllFirst;
-    std::set<std::string> skipped;
+    // The stops as Tab meets them from MaskEdit1, round to MaskEdit1.
+    Names order;
 };
 
 const TabCase kTabCases[] = {
-    {"BatterStarting",
-     [](TForm1& f) -> QWidget* { return f.RadioButton1; },
-     false,
-     {"MaskEdit26", "MaskEdit24"}},
-    {"BatterBench",
-     [](TForm1& f) -> QWidget* { return f.RadioButton2; },
-     false,
-     {"MaskEdit26", "MaskEdit24"}},
-    {"Pitcher",
-     [](TForm1& f) -> QWidget* { return f.RadioButton3; },
-     false,
-     {"MaskEdit16", "MaskEdit17", "MaskEdit18", "MaskEdit19"}},
+    {"BatterStarting", [](TForm1& f) -> QWidget* { return f.RadioButton1; }, false,
+     concat({playerFields(kBatterFields),
+             {"Button1"},
+             kHeaderListAndCommands,
+             {"RadioButton1", "MaskEdit1"}})},
+    {"BatterBench", [](TForm1& f) -> QWidget* { return f.RadioButton2; }, false,
+     concat({playerFields(kBatterFields),
+             {"Button1"},
+             kHeaderListAndCommands,
+             {"RadioButton2", "MaskEdit1"}})},
+    {"Pitcher", [](TForm1& f) -> QWidget* { return f.RadioButton3; }, false,
+     concat({playerFields(kPitcherFields),
+             {"Button1"},
+             kHeaderListAndCommands,
+             {"RadioButton3", "MaskEdit1"}})},
     // Clear All disables Apply, which Tab then passes over.
-    {"ApplyDisabledAfterClearAll",
-     [](TForm1& f) -> QWidget* { return f.RadioButton1; },
-     true,
-     {"MaskEdit26", "MaskEdit24", "Button1"}},
+    {"ApplyDisabledAfterClearAll", [](TForm1& f) -> QWidget* { return f.RadioButton1; }, true,
+     concat({playerFields(kBatterFields), kHeaderListAndCommands, {"RadioButton1", "MaskEdit1"}})},
 };
 
 class TabOrder : public Keyboard, public ::testing::WithParamInterface<TabCase> {};
 
-TEST_P(TabOrder, MovesThroughTheEnabledControlsInTheTabledOrder) {
+TEST_P(TabOrder, MovesThroughTheEnabledControlsInTheWindowsOrder) {
     const TabCase& c = GetParam();
     if (c.clearAllFirst)
         click(form.Button5);
     click(c.checkType(form));
 
-    // The order as the user meets it after MaskEdit1, round to MaskEdit1.
-    std::vector<std::string> expected;
-    for (std::size_t i = 2; i < std::size(kHomeTabOrder); ++i)
-        if (!c.skipped.count(kHomeTabOrder[i].name))
-            expected.push_back(kHomeTabOrder[i].name);
-    // GroupBox1's turn goes to its checked radio button.
-    expected.push_back(nameOf(form, c.checkType(form)));
-    expected.push_back("MaskEdit1");
-
+    // The first stop is MaskEdit1 itself, where the walk starts.
+    const Names expected(c.order.begin() + 1, c.order.end());
     click(form.MaskEdit1);
     ASSERT_EQ(focused(form), "MaskEdit1");
-    std::vector<std::string> forward;
+    Names forward;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         press(Qt::Key_Tab);
         forward.push_back(focused(form));
@@ -121,12 +152,12 @@ TEST_P(TabOrder, MovesThroughTheEnabledControlsInTheTabledOrder) {
     EXPECT_EQ(forward, expected);
 
     // Shift+Tab goes the same way back.
-    std::vector<std::string> backward;
+    Names backward;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         press(Qt::Key_Backtab);
         backward.push_back(focused(form));
     }
-    std::vector<std::string> reversed(expected.rbegin() + 1, expected.rend());
+    Names reversed(expected.rbegin() + 1, expected.rend());
     reversed.push_back("MaskEdit1");
     EXPECT_EQ(backward, reversed);
 }

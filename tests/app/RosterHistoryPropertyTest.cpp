@@ -84,7 +84,7 @@ struct Window {
                 selected = state.selected;
                 word = state.defenseWord;
             });
-        watcher = std::make_unique<HistoryWatcher>(*history, [](QObject*) { return false; });
+        watcher = std::make_unique<HistoryWatcher>(*history);
     }
     Seen seen() const { return {roster.lines(), selected, word}; }
     int lineFrom(int n) const { return roster.count() > 0 ? n % roster.count() : -1; }
@@ -179,13 +179,18 @@ RC_GTEST_PROP(RosterHistoryProperty, UndoAndRedoWalkTheRostersTheCommandsMade, (
     std::size_t done = 0;
     for (const Op& op : ops) {
         const Seen before = window.seen();
-        TApplication::run([&] {
+        const auto command = [&] {
             try {
                 window.command(op);
             } catch (const Error&) {
                 // A failed command stops where it failed, as a handler does.
             }
-        });
+        };
+        // The undo and redo keys run outside the watch, as the window runs them.
+        if (op.kind == Kind::Undo || op.kind == Kind::Redo)
+            TApplication::runUnwatched(command);
+        else
+            TApplication::run(command);
         if (op.kind == Kind::Undo) {
             if (done > 0)
                 expectSeen(window, steps[--done].first);
@@ -206,14 +211,14 @@ RC_GTEST_PROP(RosterHistoryProperty, UndoAndRedoWalkTheRostersTheCommandsMade, (
     }
 
     while (done > 0) {
-        TApplication::run([&] { window.history->undo(); });
+        TApplication::runUnwatched([&] { window.history->undo(); });
         expectSeen(window, steps[--done].first);
     }
     LineList first;
     buildBlankRoster(first, "DEF");
     RC_ASSERT(window.roster.lines() == first.lines());
     while (done < steps.size()) {
-        TApplication::run([&] { window.history->redo(); });
+        TApplication::runUnwatched([&] { window.history->redo(); });
         expectSeen(window, steps[done++].second);
     }
 }

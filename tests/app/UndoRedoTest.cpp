@@ -131,7 +131,7 @@ protected:
         Shown s = shown(form());
         for (int number : kPlayerFieldNumbers)
             s.fields[static_cast<std::size_t>(number < 25 ? number - 1 : number - 2)] =
-                std::string(entryFieldSpec(number).emptyText);
+                std::string(fieldLayout(number).emptyText);
         s.applyEnabled = false;
         return s;
     }

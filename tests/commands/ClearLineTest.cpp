@@ -52,7 +52,7 @@ TEST_P(ClearLine, BlanksTheLineAndEmptiesThePlayerFields) {
     lines[5] = c.cleared;
     EXPECT_EQ(roster.lines(), lines);
     for (int number : kPlayerFieldNumbers)
-        EXPECT_EQ(entry.text(number), entryFieldSpec(number).emptyText) << "MaskEdit" << number;
+        EXPECT_EQ(entry.text(number), fieldLayout(number).emptyText) << "MaskEdit" << number;
     EXPECT_EQ(headerBefore, (std::vector<std::string>{entry.text(20), entry.text(21),
                                                       entry.text(22), entry.text(23)}));
 }

@@ -44,7 +44,7 @@ rc::Gen<std::string> switchText() {
 
 // A text of the field's full width, as typing could leave it.
 rc::Gen<std::string> fieldTextFor(int number) {
-    return test::bytesOfLength(entryFieldSpec(number).width);
+    return test::bytesOfLength(fieldLayout(number).width);
 }
 
 enum class Command {

@@ -37,7 +37,7 @@ std::string blankBatter(std::size_t length) {
 // Every field full of "7", a Gam-P field "777-7".
 FieldTexts allSevens() {
     FieldTexts out;
-    for (const EntryFieldSpec& row : kEntryLayout)
+    for (const FieldLayout& row : kEntryLayout)
         out[row.number] = row.mask == kGamPMask ? "777-7" : std::string(row.emptyText.size(), '7');
     return out;
 }

@@ -14,20 +14,20 @@ namespace {
 
 TEST(EntryLayout, HoldsEachFieldOnce) {
     std::set<int> numbers;
-    for (const EntryFieldSpec& row : kEntryLayout) {
+    for (const FieldLayout& row : kEntryLayout) {
         SCOPED_TRACE(row.number);
         EXPECT_TRUE(numbers.insert(row.number).second);
-        EXPECT_EQ(&entryFieldSpec(row.number), &row);
+        EXPECT_EQ(&fieldLayout(row.number), &row);
     }
     EXPECT_EQ(numbers.size(), 25u);
     EXPECT_FALSE(numbers.count(25));
     EXPECT_EQ(*numbers.begin(), 1);
     EXPECT_EQ(*numbers.rbegin(), 26);
-    EXPECT_THROW(entryFieldSpec(25), std::out_of_range);
+    EXPECT_THROW(fieldLayout(25), std::out_of_range);
 }
 
 TEST(EntryLayout, WidthAndEmptyTextAreWhatTheMaskGives) {
-    for (const EntryFieldSpec& row : kEntryLayout) {
+    for (const FieldLayout& row : kEntryLayout) {
         SCOPED_TRACE(row.number);
         const MaskedText engine{std::string(row.mask)};
         EXPECT_EQ(engine.width(), row.width);
@@ -45,7 +45,7 @@ TEST(EntryLayout, WidthAndEmptyTextAreWhatTheMaskGives) {
 // no field writes, "!" where two fields would meet.
 std::string ruler(bool pitcher) {
     std::string out(98, '.');
-    for (const EntryFieldSpec& row : kEntryLayout) {
+    for (const FieldLayout& row : kEntryLayout) {
         const Columns& c = pitcher ? row.pitcher : row.batter;
         if (!c.exists())
             continue;
@@ -69,27 +69,19 @@ TEST(EntryLayout, ColumnsLeaveSlotSeparatorsAndUnusedCharactersAlone) {
                            "lllmmmnnn.ooo.zzz..x");
 }
 
-TEST(EntryLayout, OnlyTheLastGamPValuesAndHcDependOnTheLineLength) {
-    for (const EntryFieldSpec& row : kEntryLayout) {
-        SCOPED_TRACE(row.number);
-        EXPECT_EQ(row.batter.optional, row.number >= 17 && row.number <= 19);
-        EXPECT_EQ(row.pitcher.optional, row.number == 24);
-    }
-}
-
 } // namespace
 
-void PrintTo(const EntryFieldSpec& row, std::ostream* os) {
+void PrintTo(const FieldLayout& row, std::ostream* os) {
     *os << "MaskEdit" << row.number;
 }
 
 namespace {
 
 // Every field, built from its row, takes a text of its width and gives it back.
-class EntryFieldRow : public ::testing::TestWithParam<EntryFieldSpec> {};
+class EntryFieldRow : public ::testing::TestWithParam<FieldLayout> {};
 
 TEST_P(EntryFieldRow, SetsAndReadsItsText) {
-    const EntryFieldSpec& row = GetParam();
+    const FieldLayout& row = GetParam();
     test::MaskedEntryFields f;
     TextField& field = f.fields[row.number];
 

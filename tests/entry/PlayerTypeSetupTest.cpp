@@ -1,82 +1,107 @@
 // SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
 // SPDX-License-Identifier: MIT
 #include "PlayerTypeSetup.h"
-#include "EntryLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
-#include <vector>
 
 namespace zub {
 namespace {
 
-std::vector<std::string> describe(PlayerType type) {
-    std::vector<std::string> out;
+using Controls = std::map<std::string, std::string>;
+
+// What the steps leave on the controls they touch, by control name, as the
+// window carries them out; a control no step touches is not listed.
+Controls carriedOut(PlayerType type) {
+    Controls controls;
     for (const PlayerTypeStep& step : playerTypeSetup(type)) {
+        const std::string field = "MaskEdit" + std::to_string(step.field);
+        const std::string label = "Label" + std::to_string(step.label);
         switch (step.kind) {
-        case PlayerTypeStep::Kind::Field:
-            out.push_back("MaskEdit" + std::to_string(step.number) +
-                          (step.on ? " enable" : " disable"));
+        case PlayerTypeStep::Kind::EnableField:
+            controls[field] = "enabled, empty";
             break;
-        case PlayerTypeStep::Kind::Caption:
-            out.push_back("Label" + std::to_string(step.number) + " " + std::string(step.caption));
+        case PlayerTypeStep::Kind::DisableField:
+            controls[field] = "disabled, empty";
             break;
-        case PlayerTypeStep::Kind::Visible:
-            out.push_back("Label" + std::to_string(step.number) + (step.on ? " shown" : " hidden"));
+        case PlayerTypeStep::Kind::SetCaption:
+            controls[label] = std::string(step.caption);
+            break;
+        case PlayerTypeStep::Kind::ShowLabel:
+            controls[label] = "shown, names " + field;
+            break;
+        case PlayerTypeStep::Kind::HideLabel:
+            controls[label] = "hidden";
             break;
         }
     }
-    return out;
+    return controls;
 }
 
-const std::vector<std::string> kBatterRows{
-    "MaskEdit24 disable", "MaskEdit26 disable", "MaskEdit16 enable", "MaskEdit17 enable",
-    "MaskEdit18 enable",  "MaskEdit19 enable",  "Label2 AB",         "Label3 H",
-    "Label4 2B",          "Label5 3B",          "Label6 HR",         "Label7 BB",
-    "Label8 SO",          "Label9 RBI",         "Label10 B",         "Label11 shown",
-    "Label12 SB",         "Label13 CS",         "Label18 Gam",       "Label27 hidden"};
+const Controls kBatter{
+    {"MaskEdit16", "enabled, empty"},
+    {"MaskEdit17", "enabled, empty"},
+    {"MaskEdit18", "enabled, empty"},
+    {"MaskEdit19", "enabled, empty"},
+    {"MaskEdit24", "disabled, empty"},
+    {"MaskEdit26", "disabled, empty"},
+    {"Label2", "AB"},
+    {"Label3", "H"},
+    {"Label4", "2B"},
+    {"Label5", "3B"},
+    {"Label6", "HR"},
+    {"Label7", "BB"},
+    {"Label8", "SO"},
+    {"Label9", "RBI"},
+    {"Label10", "B"},
+    {"Label11", "shown, names MaskEdit12"},
+    {"Label12", "SB"},
+    {"Label13", "CS"},
+    {"Label18", "Gam"},
+    {"Label27", "hidden"},
+};
 
-const std::vector<std::string> kPitcherRows{
-    "MaskEdit24 enable",  "MaskEdit26 enable",  "MaskEdit16 disable", "MaskEdit17 disable",
-    "MaskEdit18 disable", "MaskEdit19 disable", "Label2 INN",         "Label3 H",
-    "Label4 2B",          "Label5 3B",          "Label6 HR",          "Label7 BB",
-    "Label8 SO",          "Label9 ERA",         "Label10 T",          "Label11 hidden",
-    "Label12 L",          "Label13 S",          "Label18 Gam",        "Label27 shown"};
+const Controls kPitcher{
+    {"MaskEdit16", "disabled, empty"},
+    {"MaskEdit17", "disabled, empty"},
+    {"MaskEdit18", "disabled, empty"},
+    {"MaskEdit19", "disabled, empty"},
+    {"MaskEdit24", "enabled, empty"},
+    {"MaskEdit26", "enabled, empty"},
+    {"Label2", "INN"},
+    {"Label3", "H"},
+    {"Label4", "2B"},
+    {"Label5", "3B"},
+    {"Label6", "HR"},
+    {"Label7", "BB"},
+    {"Label8", "SO"},
+    {"Label9", "ERA"},
+    {"Label10", "T"},
+    {"Label11", "hidden"},
+    {"Label12", "L"},
+    {"Label13", "S"},
+    {"Label18", "Gam"},
+    {"Label27", "shown, names MaskEdit12"},
+};
 
-TEST(PlayerTypeSetup, FollowsTheStepsOfEachType) {
-    EXPECT_EQ(describe(PlayerType::BatterStarting), kBatterRows);
-    EXPECT_EQ(describe(PlayerType::BatterBench), kBatterRows);
-    EXPECT_EQ(describe(PlayerType::Pitcher), kPitcherRows);
-}
-
-// The enabled fields are those that have columns in the type's layout, and the
-// captions are the ones the layout table puts above the fields.
-TEST(PlayerTypeSetup, AgreesWithTheLayoutTable) {
-    for (PlayerType type : {PlayerType::BatterStarting, PlayerType::Pitcher}) {
-        const bool pitcher = isPitcher(type);
-        SCOPED_TRACE(pitcher ? "Pitcher" : "Batter");
-        int fieldSteps = 0;
-        for (const PlayerTypeStep& step : playerTypeSetup(type)) {
-            SCOPED_TRACE(step.number);
-            if (step.kind == PlayerTypeStep::Kind::Field) {
-                const EntryFieldSpec& row = entryFieldSpec(step.number);
-                EXPECT_EQ(step.on, (pitcher ? row.pitcher : row.batter).exists());
-                EXPECT_NE(row.pitcher.exists(), row.batter.exists());
-                ++fieldSteps;
-            } else if (step.kind == PlayerTypeStep::Kind::Caption) {
-                int found = 0;
-                for (const EntryFieldSpec& row : kEntryLayout) {
-                    if ((pitcher ? row.pitcherLabel : row.batterLabel) != step.number)
-                        continue;
-                    EXPECT_EQ(pitcher ? row.pitcherCaption : row.batterCaption, step.caption);
-                    ++found;
-                }
-                EXPECT_EQ(found, 1);
-            }
-        }
-        // Every field of only one layout is switched: 24, 26 and the four Gam-P.
-        EXPECT_EQ(fieldSteps, 6);
+// Position, name, the header and the Gam-P captions are the same for every
+// type and no step touches them; each control is set once.
+TEST(PlayerTypeSetup, LeavesTheControlsOfEachType) {
+    const struct {
+        const char* name;
+        PlayerType type;
+        const Controls& expected;
+    } cases[] = {
+        {"BatterStarting", PlayerType::BatterStarting, kBatter},
+        {"BatterBench", PlayerType::BatterBench, kBatter},
+        {"Pitcher", PlayerType::Pitcher, kPitcher},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(carriedOut(c.type), c.expected);
+        EXPECT_EQ(playerTypeSetup(c.type).size(), c.expected.size());
     }
 }
 

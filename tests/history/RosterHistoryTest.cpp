@@ -50,13 +50,13 @@ public:
                                       shown.push_back({s, header});
                                   }) {}
 
-    bool run(const std::function<void()>& handler, bool rewritesTeamHeader = false) {
-        history.handlerStarting(rewritesTeamHeader);
+    bool run(const std::function<void()>& handler) {
+        history.beginStep();
         try {
             handler();
         } catch (const Error&) {
         }
-        return history.handlerFinished();
+        return history.endStep();
     }
     // One handler that writes `text` over line 1.
     void putLine1(const std::string& text) {
@@ -82,6 +82,10 @@ TEST(RosterHistory, AStepForEachHandlerThatChangedSomething) {
         bool step;
     } cases[] = {
         {"a line changed", [](LineList& r, State&) { r.patch(3, 4, "XY"); }, false, true},
+        {"the team header line changed", [](LineList& r, State&) { r.patch(0, 4, "XY"); }, true,
+         true},
+        {"a line inserted above the team header", [](LineList& r, State&) { r.insert(0, "new"); },
+         true, true},
         {"only the defense word", [](LineList&, State& s) { s.defenseWord = "ERR"; }, false, true},
         {"lines inserted and removed, selection moved",
          [](LineList& r, State& s) {
@@ -127,12 +131,12 @@ TEST(RosterHistory, AStepForEachHandlerThatChangedSomething) {
         const std::vector<std::string> first = roster.lines();
         const State before = state;
 
-        history.handlerStarting(c.rewritesTeamHeader);
+        history.beginStep();
         try {
             c.handler(roster, state);
         } catch (const Error&) {
         }
-        EXPECT_EQ(history.handlerFinished(), c.step);
+        EXPECT_EQ(history.endStep(), c.step);
         const std::vector<std::string> last = roster.lines();
         const State after = state;
         EXPECT_EQ(history.undoCount(), c.step ? 1 : 0);
@@ -190,16 +194,25 @@ TEST_F(History, ANewStepDropsWhatCouldBeRedone) {
     EXPECT_EQ(roster.get(1), "01 one");
 }
 
-TEST_F(History, UndoAndRedoInsideAHandlerAddNoStep) {
+// The history moves between steps only: inside an open step the keys do
+// nothing, and what the step changes is kept as usual.
+TEST_F(History, UndoAndRedoDoNothingInsideAStep) {
     putLine1("01 one");
     putLine1("01 two");
+    history.undo();
     EXPECT_FALSE(run([&] { history.undo(); }));
-    EXPECT_FALSE(run([&] {
+    EXPECT_FALSE(run([&] { history.redo(); }));
+    expectCounts(1, 1);
+    EXPECT_EQ(roster.get(1), "01 one");
+    EXPECT_TRUE(run([&] {
         history.redo();
-        roster.put(2, "02 after the redo");
+        roster.put(2, "02 in the step");
     }));
     expectCounts(2, 0);
-    EXPECT_EQ(roster.get(1), "01 two");
+    EXPECT_EQ(roster.get(1), "01 one");
+    history.undo();
+    EXPECT_EQ(roster.get(2), tenLines()[2]);
+    EXPECT_EQ(roster.get(1), "01 one");
 }
 
 TEST_F(History, WhatDropsTheHistory) {
@@ -211,17 +224,17 @@ TEST_F(History, WhatDropsTheHistory) {
         {"a state unreadable as a handler starts",
          [](History& h) {
              h.stateUnreadable = true;
-             h.history.handlerStarting(false);
+             h.history.beginStep();
              h.stateUnreadable = false;
              h.roster.put(1, "01 inside");
-             h.history.handlerFinished();
+             h.history.endStep();
          }},
         {"a state unreadable as a handler ends",
          [](History& h) {
-             h.history.handlerStarting(false);
+             h.history.beginStep();
              h.roster.put(1, "01 inside");
              h.stateUnreadable = true;
-             h.history.handlerFinished();
+             h.history.endStep();
          }},
     };
     for (const auto& c : cases) {

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace zub {
 namespace {
@@ -79,6 +81,33 @@ TEST(HandlerRunnerWithoutError, ShowsNothing) {
     TApplication::run([&ran] { ++ran; });
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// What the watcher heard, in order: "start <sender>" and "end".
+struct Heard : TApplication::HandlerWatcher {
+    void handlerStarting(QObject* sender) noexcept override {
+        events.push_back("start " + sender->objectName().toStdString());
+    }
+    void handlerFinished() noexcept override { events.push_back("end"); }
+    std::vector<std::string> events;
+};
+
+// A handler run inside another is part of it; one run unwatched, and all
+// run inside it, are heard of not at all (the undo and redo keys).
+TEST(HandlerRunner, TellsTheWatcherOfTheOutermostWatchedHandlerOnly) {
+    TApplication application(QStringLiteral("ZUB Player Editor"));
+    Heard heard;
+    TApplication::setHandlerWatcher(&heard);
+    QObject outer;
+    outer.setObjectName(QStringLiteral("outer"));
+    QObject inner;
+    inner.setObjectName(QStringLiteral("inner"));
+    int ran = 0;
+    TApplication::run([&] { TApplication::run([&] { ++ran; }, &inner); }, &outer);
+    TApplication::runUnwatched([&] { TApplication::run([&] { ++ran; }, &inner); });
+    TApplication::setHandlerWatcher(nullptr);
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"start outer", "end"}));
 }
 
 TEST(MessageBox, HasTheTitleOneTextNoIconAndIsCentredOnTheScreen) {

@@ -18,7 +18,7 @@ namespace zub::test {
 class MaskedEntryFields {
 public:
     MaskedEntryFields() {
-        for (const EntryFieldSpec& row : kEntryLayout) {
+        for (const FieldLayout& row : kEntryLayout) {
             m_engines.emplace_back(std::string(row.mask));
             fields.bind(row.number, m_engines.back());
         }
@@ -36,7 +36,7 @@ public:
             set(number, oldText(number));
     }
     static std::string oldText(int number) {
-        const EntryFieldSpec& row = entryFieldSpec(number);
+        const FieldLayout& row = fieldLayout(number);
         return row.mask == kGamPMask ? "999-Z" : std::string(row.emptyText.size(), 'Q');
     }
 

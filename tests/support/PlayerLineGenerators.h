@@ -24,7 +24,7 @@ inline rc::Gen<PlayerType> anyPlayerType() {
 // 0 for no column, 1 for a plain value, 2 for a Gam-P value.
 inline std::vector<int> columnKinds(PlayerType type, int length) {
     std::vector<int> kinds(static_cast<std::size_t>(length) + 1, 0);
-    for (const EntryFieldSpec& row : kEntryLayout) {
+    for (const FieldLayout& row : kEntryLayout) {
         const Columns columns = isPitcher(type) ? row.pitcher : row.batter;
         if (!columns.exists() || columns.last > length)
             continue;
