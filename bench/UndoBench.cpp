@@ -14,6 +14,7 @@
 #include "RosterHistory.h"
 #include "TApplication.h"
 #include "TListBox.h"
+#include "TeamHeader.h"
 #include "WidgetBenchMain.h"
 
 #include <QCoreApplication>
@@ -89,7 +90,8 @@ private:
             },
             [this](const RosterHistory::WindowState& state, bool) {
                 m_box.setItemIndex(state.selected);
-            });
+            },
+            kTeamHeaderEnd);
         m_watcher = std::make_unique<HistoryWatcher>(*m_history);
     }
     void settle() {

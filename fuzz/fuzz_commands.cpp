@@ -143,7 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 } catch (const Error&) {
                 }
             }
-        });
+        },
+        kTeamHeaderEnd);
     const auto seen = [&] { return Seen{roster.lines(), selected, defenseCaption}; };
     // What each step found and left, the first `done` of them done.
     std::vector<std::pair<Seen, Seen>> steps;

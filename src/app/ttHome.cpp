@@ -60,7 +60,8 @@ void TForm1::createHistory() {
         ListBox1->items(), [this] { return historyState(); },
         [this](const RosterHistory::WindowState& state, bool rewritesTeamHeader) {
             showHistoryState(state, rewritesTeamHeader);
-        });
+        },
+        kTeamHeaderEnd);
     m_historyWatcher = std::make_unique<HistoryWatcher>(
         *m_history, [this](QObject* origin) { stepRecorded(origin); });
 }

@@ -34,10 +34,13 @@ std::size_t LineChanges::bytes() const {
            m_wholes.capacity() * sizeof(m_wholes[0]) + m_wholeBytes;
 }
 
-bool LineChanges::touchesFirstLine() const {
-    // A change at another index never moves line 0.
-    return std::any_of(m_changes.begin(), m_changes.end(),
-                       [](const Change& c) { return c.kind == Kind::ReplaceAll || c.index == 0; });
+bool LineChanges::changesFirstLineHead(std::size_t head) const {
+    // A change at another index never moves line 0; a replacement of line 0
+    // keeps only the run between its first and last changed bytes.
+    return std::any_of(m_changes.begin(), m_changes.end(), [head](const Change& c) {
+        return c.kind == Kind::ReplaceAll ||
+               (c.index == 0 && (c.kind != Kind::Replace || c.offset < head));
+    });
 }
 
 void LineChanges::seal() {

@@ -29,9 +29,10 @@ public:
     // A change could not be kept (no memory left); undo would not give back
     // the roster as it was.
     bool incomplete() const { return m_incomplete; }
-    // Whether a change was made at line 0 (the team header), or to every
-    // line at once.
-    bool touchesFirstLine() const;
+    // Whether a change reached one of the first `head` characters of line 0
+    // (where the window keeps values it shows beside the roster), or moved
+    // line 0, or replaced every line at once.
+    bool changesFirstLineHead(std::size_t head) const;
     // Memory held, whichever way the step stands.
     std::size_t bytes() const;
     // Gives back memory reserved for more changes; the step is complete.

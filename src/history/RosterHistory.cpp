@@ -6,8 +6,9 @@
 
 namespace zub {
 
-RosterHistory::RosterHistory(LineList& lines, Capture capture, Show show)
-    : m_lines(lines), m_capture(std::move(capture)), m_show(std::move(show)) {
+RosterHistory::RosterHistory(LineList& lines, Capture capture, Show show, std::size_t teamHeaderEnd)
+    : m_lines(lines), m_capture(std::move(capture)), m_show(std::move(show)),
+      m_teamHeaderEnd(teamHeaderEnd) {
     m_lines.setRecorder(this);
 }
 
@@ -108,7 +109,7 @@ bool RosterHistory::endStep() noexcept {
         WindowState after = m_capture();
         if (open.changes.empty() && after.defenseWord == open.before.defenseWord)
             return false;
-        const bool rewritesTeamHeader = open.changes.touchesFirstLine();
+        const bool rewritesTeamHeader = open.changes.changesFirstLineHead(m_teamHeaderEnd);
         open.changes.seal();
         add({std::move(open.changes), std::move(open.before), std::move(after),
              rewritesTeamHeader});

@@ -43,14 +43,15 @@ public:
     };
     using Capture = std::function<WindowState()>;
     // Shows a state again after undo or redo. `rewritesTeamHeader`: the
-    // step changed line 0, so the team header fields are read from it again.
+    // step changed the team header in line 0 (its first `teamHeaderEnd`
+    // characters), so the team header fields are read from it again.
     using Show = std::function<void(const WindowState& state, bool rewritesTeamHeader)>;
 
     // Enough for two whole replacements of a million-line roster.
     static constexpr std::size_t kMemoryLimit = std::size_t{256} << 20;
 
     // Records from now on; the roster as it stands is where undo stops.
-    RosterHistory(LineList& lines, Capture capture, Show show);
+    RosterHistory(LineList& lines, Capture capture, Show show, std::size_t teamHeaderEnd);
     ~RosterHistory() override;
     RosterHistory(const RosterHistory&) = delete;
     RosterHistory& operator=(const RosterHistory&) = delete;
@@ -100,6 +101,7 @@ private:
     LineList& m_lines;
     Capture m_capture;
     Show m_show;
+    std::size_t m_teamHeaderEnd;
     // Steps [0, m_done) stand done, the rest undone, oldest first.
     std::deque<Step> m_steps;
     std::size_t m_done = 0;

@@ -44,15 +44,15 @@ constexpr StatColumn kPitcherColumns[] = {
     {"W", Stat::Wins},      {"L", Stat::Losses},       {"S", Stat::Saves},
     {"Gam", Stat::Games},   {"ST", Stat::GamesStarted}};
 
-const EntryFieldSpec& fieldOf(std::string_view caption, bool pitcher) {
-    for (const EntryFieldSpec& row : kEntryLayout)
+const FieldLayout& fieldOf(std::string_view caption, bool pitcher) {
+    for (const FieldLayout& row : kEntryLayout)
         if ((pitcher ? row.pitcherCaption : row.batterCaption) == caption)
             return row;
     throw std::logic_error("no entry field " + std::string(caption));
 }
 
 const Columns& columnsOf(std::string_view caption, bool pitcher) {
-    const EntryFieldSpec& row = fieldOf(caption, pitcher);
+    const FieldLayout& row = fieldOf(caption, pitcher);
     return pitcher ? row.pitcher : row.batter;
 }
 

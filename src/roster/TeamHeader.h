@@ -7,7 +7,12 @@
 #include "LineList.h"
 #include "TextField.h"
 
+#include <cstddef>
+
 namespace zub {
+
+// Line 0's characters up to here hold the team header (the Team Code ends it).
+inline constexpr std::size_t kTeamHeaderEnd = 27;
 
 // Line 0 to the four fields. Each field is set only once all its characters
 // have been read, so a short line 0 (ERangeError) leaves the earlier fields

@@ -20,6 +20,7 @@
 #include "ReorderSlots.h"
 #include "RosterHistory.h"
 #include "TApplication.h"
+#include "TeamHeader.h"
 
 #include <gtest/gtest.h>
 #include <rapidcheck/gtest.h>
@@ -83,7 +84,8 @@ struct Window {
             [this](const RosterHistory::WindowState& state, bool) {
                 selected = state.selected;
                 word = state.defenseWord;
-            });
+            },
+            kTeamHeaderEnd);
         watcher = std::make_unique<HistoryWatcher>(*history);
     }
     Seen seen() const { return {roster.lines(), selected, word}; }

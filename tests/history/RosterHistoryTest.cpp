@@ -27,6 +27,9 @@ std::vector<std::string> tenLines() {
     return lines;
 }
 
+// The first characters of line 0 that a window shows beside the roster.
+constexpr std::size_t kHeaderEnd = 27;
+
 // What the window was told to show.
 struct Shown {
     State state;
@@ -48,7 +51,8 @@ public:
                                   [this](const State& s, bool header) {
                                       state = s;
                                       shown.push_back({s, header});
-                                  }) {}
+                                  },
+                                  kHeaderEnd) {}
 
     bool run(const std::function<void()>& handler) {
         history.beginStep();
@@ -84,6 +88,8 @@ TEST(RosterHistory, AStepForEachHandlerThatChangedSomething) {
         {"a line changed", [](LineList& r, State&) { r.patch(3, 4, "XY"); }, false, true},
         {"the team header line changed", [](LineList& r, State&) { r.patch(0, 4, "XY"); }, true,
          true},
+        {"line 0 changed after the team header (the defense word)",
+         [](LineList& r, State&) { r.patch(0, 30, "ERR"); }, false, true},
         {"a line inserted above the team header", [](LineList& r, State&) { r.insert(0, "new"); },
          true, true},
         {"only the defense word", [](LineList&, State& s) { s.defenseWord = "ERR"; }, false, true},
@@ -127,7 +133,8 @@ TEST(RosterHistory, AStepForEachHandlerThatChangedSomething) {
             [&](const State& s, bool header) {
                 state = s;
                 shown.push_back({s, header});
-            });
+            },
+            kHeaderEnd);
         const std::vector<std::string> first = roster.lines();
         const State before = state;
 

@@ -53,7 +53,7 @@ inline std::map<std::string, std::string> readSlot(const BuiltTeam& team, int sl
         EXPECT_TRUE(readPlayerLine(
             roster, i, pitcher ? PlayerType::Pitcher : PlayerType::BatterStarting, f.fields));
         std::map<std::string, std::string> out;
-        for (const EntryFieldSpec& row : kEntryLayout)
+        for (const FieldLayout& row : kEntryLayout)
             if ((pitcher ? row.pitcher : row.batter).exists())
                 out[std::string(pitcher ? row.pitcherCaption : row.batterCaption)] =
                     f.text(row.number);

@@ -81,8 +81,9 @@ TEST(StatsTextTest, Numbers) {
         SCOPED_TRACE(c.name);
         long value = 0;
         EXPECT_EQ(c.read(c.field, value), c.result);
-        if (c.result == FieldRead::Value)
+        if (c.result == FieldRead::Value) {
             EXPECT_EQ(value, c.value);
+        }
     }
 }
 
