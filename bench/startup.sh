@@ -10,8 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZUB_BUILD_TESTS=OFF >/dev/null
-cmake --build build/bench --target zub-player-editor zub_bare_window zub_bench_startup -j2 >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target zub-player-editor zub_bare_window zub_bench_startup -j2 >/dev/null
 xvfb-run -a -s "-screen 0 1024x768x24" \
     build/bench/bench/zub_bench_startup "$(pwd)/build/bench/bin/zub-player-editor" \
     "$(pwd)/build/bench/bench/zub_bare_window" "$@"

@@ -9,14 +9,10 @@
 # build/release/bin/zub-player-editor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 
 team="${1:?usage: check-undo.sh team-file [program]}"
-binary="${2:-build/release/bin/zub-player-editor}"
-if [ ! -x "$binary" ]; then
-    echo "check-undo.sh: no program at $binary (build it first, e.g. bash scripts/run.sh)" >&2
-    exit 1
-fi
-binary="$(realpath "$binary")"
+binary="$(program_at "${2:-build/release/bin/zub-player-editor}")"
 team="$(realpath "$team")"
 bash scripts/install-deps.sh
 
@@ -27,7 +23,6 @@ check() {
     cp "$team" "$work/team.dat"
 
     # No window manager: the main window's client area stands at 119,106.
-    window() { xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
     click() { xdotool mousemove $((119 + $1)) $((106 + $2)) click 1; sleep 0.5; }
     save_as() {
         click $((744 + 37)) $((352 + 12)) # "Save"
@@ -65,6 +60,6 @@ check() {
     ! cmp -s "$team" "$work/wiped.dat" && cmp "$team" "$work/back.dat"
 }
 
-# xvfb-run is a sh script, which drops exported functions: the function goes
+# xvfb-run is a sh script, which drops exported functions: the functions go
 # in the command text instead.
-xvfb-run -a -s "-screen 0 1024x640x24" bash -c "$(declare -f check); check '$binary' '$team'"
+xvfb-run -a -s "-screen 0 1024x640x24" bash -c "$(declare -f window check); check '$binary' '$team'"

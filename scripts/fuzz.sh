@@ -22,8 +22,7 @@ dir="${ZUB_FUZZ_DIR:-build/fuzz}"
 [ ${#targets[@]} -gt 0 ] || targets=(team_file masked_text commands)
 
 bash scripts/install-deps.sh
-cmake -S . -B "$dir" -DZUB_BUILD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+cmake --preset fuzz -B "$dir" >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 mkdir -p "$dir/artifacts"

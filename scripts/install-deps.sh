@@ -30,13 +30,16 @@ packages+=(qt6-svg-dev dpkg-dev file gzip desktop-file-utils appstream lintian m
 packages+=(fontconfig fonts-dejavu-core)
 # The fuzz targets (scripts/fuzz.sh): clang with libFuzzer and its sanitizers.
 packages+=(clang-14 libfuzzer-14-dev libclang-rt-14-dev)
+# CMake's Ninja, which builds the quick loop's build (scripts/quick.sh) and
+# the Windows build.
+packages+=(ninja-build)
 
 if [ "${1:-}" = windows ]; then
-    # MinGW-w64 with posix threads, CMake's Ninja, apt's source mechanism
-    # for Qt's source (dpkg-dev), Wine, NSIS and zip for the installer and
-    # the portable zip, and a virtual display with a window manager for the
-    # program's own run under Wine (xprop and xdotool read and drive it).
-    packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build dpkg-dev wine wine64
+    # MinGW-w64 with posix threads, apt's source mechanism for Qt's source
+    # (dpkg-dev), Wine, NSIS and zip for the installer and the portable zip,
+    # and a virtual display with a window manager for the program's own run
+    # under Wine (xprop and xdotool read and drive it).
+    packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev wine wine64
                nsis zip unzip openbox x11-utils)
 fi
 

@@ -12,10 +12,10 @@ bash scripts/install-deps.sh
 build=build/package
 flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
 # CMake takes no preprocessor flags of its own: fortify goes with CXXFLAGS.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUB_BUILD_TESTS=OFF -DZUB_BUILD_BENCH=OFF \
+cmake --preset package \
     -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build --preset package -j"$(nproc)"
 rm -f "$build"/*.deb
 cpack --config "$build/CPackConfig.cmake" -B "$build" >/dev/null
 deb="$(echo "$build"/*.deb)"

@@ -8,7 +8,7 @@ set -euo pipefail
 # relative team file name and the file dialogs' first folder are the caller's.
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$repo/scripts/install-deps.sh"
-cmake -S "$repo" -B "$repo/build/release" -DCMAKE_BUILD_TYPE=Release -DZUB_BUILD_TESTS=OFF \
-    -DZUB_BUILD_BENCH=OFF >/dev/null
-cmake --build "$repo/build/release" --target zub-player-editor -j"$(nproc)"
+# CMake reads the presets (CMakePresets.json) in the folder it starts in.
+(cd "$repo" && cmake --preset release >/dev/null &&
+    cmake --build --preset release --target zub-player-editor -j"$(nproc)")
 exec "$repo/build/release/bin/zub-player-editor" "$@"

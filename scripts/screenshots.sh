@@ -11,13 +11,9 @@
 # The script clicks and types through xdotool at the controls' places.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 
-binary="${1:-build/release/bin/zub-player-editor}"
-if [ ! -x "$binary" ]; then
-    echo "screenshots.sh: no program at $binary (build it first, e.g. bash scripts/run.sh)" >&2
-    exit 1
-fi
-binary="$(realpath "$binary")"
+binary="$(program_at "${1:-build/release/bin/zub-player-editor}")"
 bash scripts/install-deps.sh
 mkdir -p docs
 
@@ -66,9 +62,6 @@ write_team() {
         for slot in 28 29 30 31 32 33 34; do printf '%s%96s\r\n' "$slot" ''; done
     } >"$1"
 }
-
-# Waits for a shown top-level window whose name matches and prints its id.
-window() { xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
 
 # Waits until no shown window matches; fails when one stays.
 gone() {

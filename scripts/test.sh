@@ -15,20 +15,19 @@ bash scripts/install-deps.sh
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer: a
 # finding ends its test program and fails the run (the options are set in
 # the tests' CTest properties).
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUB_SANITIZE=ON \
-    -DZUB_BUILD_BENCH=OFF >/dev/null
-cmake --build build/asan -j"$(nproc)"
-ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j"$(nproc)"
+ctest --preset asan -j"$(nproc)"
 
 # The tests whose code runs threads (the team file reader and its read
 # ahead) under ThreadSanitizer: a data race fails its test.
-cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUB_TSAN=ON >/dev/null
-cmake --build build/tsan -j"$(nproc)"
-ctest --test-dir build/tsan --output-on-failure -j"$(nproc)"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j"$(nproc)"
+ctest --preset tsan -j"$(nproc)"
 
 # The program and the benchmarks stay plain Release builds; they must build.
-cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZUB_BUILD_TESTS=OFF >/dev/null
-cmake --build build/bench -j"$(nproc)"
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j"$(nproc)"
 
 # Each fuzz target builds and survives a few seconds, so one that no longer
 # builds or crashes at once fails here (long runs: scripts/fuzz.sh).

@@ -25,23 +25,17 @@ jobs="$(nproc)"
 
 # The icon of the program and the installer is drawn by the build machine's
 # own render-icon, which the cross build cannot run.
-cmake -S . -B build/windows-host -DCMAKE_BUILD_TYPE=Release -DZUB_BUILD_TESTS=OFF \
-    -DZUB_BUILD_BENCH=OFF >/dev/null
-cmake --build build/windows-host --target render-icon -j"$jobs" >/dev/null
+cmake --preset windows-host >/dev/null
+cmake --build --preset windows-host -j"$jobs" >/dev/null
 
-# The tests are listed when they run, by Wine, not while they are built. The
-# property tests need RapidCheck, whose source Debian's mirror does not give
-# (scripts/windows/deps.sh cannot build it), and the benchmarks are Linux's.
-cmake -S . -B build/windows -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DZUB_WINDOWS_DEPS="$deps" -DCMAKE_PREFIX_PATH="$deps" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/windows/test-emulator.sh" \
-    -DZUB_RENDER_ICON="$PWD/build/windows-host/packaging/render-icon" \
-    -DZUB_PROPERTY_TESTS=OFF -DZUB_BUILD_BENCH=OFF >/dev/null
-cmake --build build/windows -j"$jobs"
-cmake --build build/windows --target windows-packages
+# The cross build (the preset "windows") finds Qt and GoogleTest for Windows
+# where ZUB_WINDOWS_DEPS names them. The tests are listed when they run, by
+# Wine, not while they are built. The property tests need RapidCheck, whose
+# source Debian's mirror does not give (scripts/windows/deps.sh cannot build
+# it), and the benchmarks are Linux's.
+ZUB_WINDOWS_DEPS="$deps" cmake --preset windows >/dev/null
+cmake --build --preset windows -j"$jobs"
+cmake --build --preset windows --target windows-packages
 
 echo "Built: $(ls build/windows/*-setup.exe build/windows/*-portable.zip | tr '\n' ' ')"
 if [ "$test" = yes ]; then

@@ -19,15 +19,9 @@ set -euo pipefail
 repo="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$(cd "${1:-$repo/build/windows}" && pwd)"
 
-fail() {
-    echo "installer.sh: $*" >&2
-    exit 1
-}
-
+. "$repo/scripts/lib.sh"
 . "$repo/scripts/windows/wine.sh"
-wineserver="$(command -v wineserver || true)"
-[ -n "$wineserver" ] || wineserver=/usr/lib/wine/wineserver
-[ -x /usr/lib/wine/wine64 ] && [ -x "$wineserver" ] || fail "needs Wine (Debian: apt install wine64)"
+[ -x /usr/lib/wine/wine64 ] && [ -x "$WINESERVER" ] || fail "needs Wine (Debian: apt install wine64)"
 command -v unzip >/dev/null || fail "needs unzip"
 
 # What was built, and the names the packaging gives it.
@@ -46,13 +40,13 @@ zip="$build/$program-$version-portable.zip"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/zub-installer.XXXXXX")"
 # Wine's server keeps its socket below TMPDIR: within the folder too.
-export WINEPREFIX="$work/prefix" TMPDIR="$work" WINEDEBUG=-all WINEARCH=win64
+export WINEPREFIX="$work/prefix" TMPDIR="$work" WINEARCH=win64
 # No offer to install Wine's .NET and browser stand-ins, which would wait for
 # an answer.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 cleanup() {
-    "$wineserver" -k 2>/dev/null || true
+    wine_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -60,9 +54,11 @@ trap cleanup EXIT
 win() { "$WINE" "$@" 2>/dev/null; }
 unix_path() { win winepath -u "$1" | tr -d '\r'; }
 
+# No server is kept running for the prefix: once the programs started in it
+# have ended, Wine's server ends too, and "$WINESERVER" -w waits for that.
 echo "installer.sh: a new Wine prefix in $WINEPREFIX"
-win wineboot --init >/dev/null || fail "wineboot cannot make the Wine prefix"
-"$wineserver" -w
+wine_prefix "$WINEPREFIX" || fail "wineboot cannot make the Wine prefix"
+"$WINESERVER" -w
 
 folder_win="C:\\Program Files\\$name"
 folder="$(unix_path "$folder_win")"
@@ -74,7 +70,7 @@ zip_files="$(unzip -Z1 "$zip" | grep -v '/$' | sed "s|^$top/||" | sort)"
 install_checked() {
     echo "installer.sh: installing $(basename "$installer") /S$1"
     win "$installer" /S || fail "the installer failed (status $?)"
-    "$wineserver" -w
+    "$WINESERVER" -w
     [ -d "$folder" ] || fail "no folder $folder_win after installing"
     local expected installed file
     expected="$(printf '%s\nUninstall.exe\n' "$zip_files" | sort)"
@@ -172,7 +168,7 @@ quiet="$(value QuietUninstallString)"
 [[ "$quiet" =~ ^\"([^\"]+)\"\ (.*)$ ]] || fail "cannot read the QuietUninstallString $quiet"
 echo "installer.sh: removing it: $quiet"
 win "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" || fail "the uninstaller failed (status $?)"
-"$wineserver" -w
+"$WINESERVER" -w
 [ ! -e "$folder" ] || fail "$folder_win is left after removing: $(cd "$folder" && find . | tr '\n' ' ')"
 [ ! -e "$shortcut" ] || fail "the shortcut $shortcut_win is left after removing"
 if win reg query "$key" >/dev/null; then

@@ -10,38 +10,24 @@
 # build folder (smoke-*.png). The build folder is $1 (default build/windows).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+. scripts/lib.sh
 . scripts/windows/wine.sh
 build="$(realpath "${1:-build/windows}")"
 program="$build/bin/zub-player-editor.exe"
 team="$PWD/tests/data/teamfile_sample.dat"
 
 work="$(mktemp -d)"
-display=""
+XVFB_PID=""
 cleanup() {
     wine_stop
-    [ -z "$display" ] || kill "$xvfb" "$openbox" 2>/dev/null || true
+    [ -z "$XVFB_PID" ] || kill "$XVFB_PID" "$openbox" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-fail() {
-    echo "smoke.sh: $*" >&2
-    exit 1
-}
-
-# A free display number, the server on it, and a window manager: Wine's
-# windows take keyboard input only where a window manager gives the focus.
-for n in $(seq 90 120); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        display=":$n"
-        break
-    fi
-done
-[ -n "$display" ] || fail "no free display number"
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# A virtual display and a window manager: Wine's windows take keyboard input
+# only where a window manager gives the focus.
+xvfb_start 1600x1000x24
 openbox >/dev/null 2>&1 &
 openbox=$!
 
@@ -49,10 +35,6 @@ wine_start "$work/prefix"
 export WINEPATH
 WINEPATH="$(wine_path "$build")"
 
-# The window of the given title once it is shown, within 60 s.
-window() {
-    timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1
-}
 shot() {
     import -window root "$build/smoke-$1.png"
 }
@@ -98,9 +80,9 @@ run() {
     sleep 1
     cmp "$team" "$folder/saved-$percent.dat" || fail "saved at $percent% differs from the team file"
     kill "$editor" 2>/dev/null || true
-    wineserver -k 2>/dev/null || true
+    "$WINESERVER" -k 2>/dev/null || true
     wait "$editor" 2>/dev/null || true
-    wineserver -p
+    "$WINESERVER" -p
     echo "$size"
 }
 

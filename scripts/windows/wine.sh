@@ -2,26 +2,40 @@
 # SPDX-License-Identifier: MIT
 # What the scripts that run the Windows build under Wine share; sourced by
 # them, never run.
+# shellcheck shell=bash
 
 # wine64, started the way every program of ours is started under Wine (see
 # the script). Wine's own messages say nothing about the programs tried.
 WINE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine64"
 export WINEDEBUG=-all
+# Wine's server, where Debian keeps it when it is not on the PATH.
+WINESERVER="$(command -v wineserver || true)"
+[ -n "$WINESERVER" ] || WINESERVER=/usr/lib/wine/wineserver
 
-# wine_start PREFIX: makes a Wine prefix at PREFIX ready and keeps one Wine
-# server running for it, so each program started in it does not start one
-# of its own (seconds each) and none is left holding a caller's output.
+# wine_prefix PREFIX: makes a Wine prefix at PREFIX ready (wineboot) for the
+# programs started after it; fails when wineboot does. Unless wine_start
+# keeps it running, the Wine server ends once the prefix's programs have, so
+# `"$WINESERVER" -w` waits for them.
+wine_prefix() {
+    export WINEPREFIX="$1"
+    mkdir -p "$WINEPREFIX"
+    "$WINE" wineboot -i </dev/null >/dev/null 2>&1
+}
+
+# wine_start PREFIX: wine_prefix, with one Wine server kept running for the
+# prefix, so each program started in it does not start one of its own
+# (seconds each) and none is left holding a caller's output.
 wine_start() {
     export WINEPREFIX="$1"
     mkdir -p "$WINEPREFIX"
-    wineserver -p
-    "$WINE" wineboot -i </dev/null >/dev/null 2>&1
+    "$WINESERVER" -p
+    wine_prefix "$1"
 }
 
 # wine_stop: ends the prefix's programs and its server.
 wine_stop() {
-    wineserver -k 2>/dev/null || true
-    wineserver -w 2>/dev/null || true
+    "$WINESERVER" -k 2>/dev/null || true
+    "$WINESERVER" -w 2>/dev/null || true
 }
 
 # wine_path BUILD: WINEPATH for the build's programs run where they were
