@@ -82,7 +82,8 @@ struct CsvReader::State {
     bool canDecide() const {
         if (pending.size() < kBom.size() && kBom.starts_with(pending))
             return false;
-        return firstRowEnded && (hasBom() || pending.size() >= kEncodingSample);
+        // A byte past the sample tells whether a sequence cut at its end goes on.
+        return firstRowEnded && (hasBom() || pending.size() > kEncodingSample);
     }
 
     void decide() {
@@ -123,8 +124,7 @@ struct CsvReader::State {
         case CSV_ETOOBIG:
             fail(fieldCount + 1, "the field is too long");
         default:
-            fail(fieldCount + 1, "a quote out of place (a field with quotes, separators or line "
-                                 "ends is in quotes, and its quotes are doubled)");
+            fail(fieldCount + 1, "the text cannot be read as CSV");
         }
     }
 
@@ -217,7 +217,9 @@ struct CsvReader::State {
 CsvReader::CsvReader(std::string fileName, RowHandler onRow) : m_state(std::make_unique<State>()) {
     m_state->fileName = std::move(fileName);
     m_state->onRow = std::move(onRow);
-    if (csv_init(&m_state->parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL) != 0)
+    // Not strict: spreadsheets take a quote inside an unquoted field as a
+    // character (37°36'37.8"N), and so does the reader.
+    if (csv_init(&m_state->parser, CSV_REPALL_NL) != 0)
         throw std::bad_alloc();
     csv_set_space_func(&m_state->parser, noSpace);
 }
@@ -244,6 +246,11 @@ void CsvReader::finish() {
     s.rethrow();
     if (!s.decided)
         s.decide();
+    // A quoted field still open at the end would take the rest of the text
+    // silently; libcsv reports it only in its strict mode, so its state says
+    // it here (2 is FIELD_BEGUN in libcsv 3.0.3).
+    if (s.parser.quoted && s.parser.pstate == 2)
+        s.fail(s.fieldCount + 1, "a quoted field is not closed by the end of the text");
     if (csv_fini(&s.parser, State::onField, State::onRowEnd, &s) != 0)
         s.failParse();
     s.rethrow();

@@ -14,8 +14,10 @@
 // - A comma, semicolon or tab between fields: whichever of the three is
 //   found most often outside quotes in the first row; a tie is a comma.
 // - CR LF, LF or CR after a row; quoted fields (RFC 4180: doubled quotes
-//   inside, and separators and line ends kept), strictly: a quote inside an
-//   unquoted field, or text after a closing quote, is refused.
+//   inside, and separators and line ends kept). As spreadsheets read them, a
+//   quote inside an unquoted field is a character of it, and text after a
+//   closing quote continues the field; a quoted field still open at the end
+//   of the text is refused.
 // - Spaces around a field are part of it.
 // - A blank line is a row of one empty field; empty rows (every field empty)
 //   at the end of the text are dropped.

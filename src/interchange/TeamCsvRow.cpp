@@ -164,7 +164,7 @@ bool playerValues(std::string_view line, bool pitcher, std::vector<std::string>&
                 return false;
             break;
         case ValueType::Text:
-            if (!textValue(text, value, false))
+            if (!textValue(text, value, true))
                 return false;
             break;
         case ValueType::Char:
