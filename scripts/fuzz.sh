@@ -19,7 +19,7 @@ seconds="${1:-60}"
 shift || true
 targets=("$@")
 dir="${ZUB_FUZZ_DIR:-build/fuzz}"
-[ ${#targets[@]} -gt 0 ] || targets=(team_file masked_text commands)
+[ ${#targets[@]} -gt 0 ] || targets=(team_file masked_text commands csv_reader team_csv)
 
 bash scripts/install-deps.sh
 cmake -S . -B "$dir" -DZUB_BUILD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \

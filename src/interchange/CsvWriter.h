@@ -15,7 +15,9 @@ namespace zub {
 
 class CsvWriter {
 public:
-    // Writes the byte-order mark at once. `separator`: ',', ';' or '\t'.
+    // Writes the byte-order mark at once. `separator`: ',', ';' or '\t'; a
+    // reader finds it from the first row, so a table whose first row has a
+    // single field reads back as intended only with a comma.
     explicit CsvWriter(ByteSink& sink, char separator = ',');
 
     // One row of UTF-8 fields. A row of no fields is written as a blank line,
