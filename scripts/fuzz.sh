@@ -19,7 +19,13 @@ seconds="${1:-60}"
 shift || true
 targets=("$@")
 dir="${ZUB_FUZZ_DIR:-build/fuzz}"
-[ ${#targets[@]} -gt 0 ] || targets=(team_file masked_text commands)
+# Without names, every target: one fuzz/fuzz_<name>.cpp each.
+if [ ${#targets[@]} -eq 0 ]; then
+    for source in fuzz/fuzz_*.cpp; do
+        name="${source#fuzz/fuzz_}"
+        targets+=("${name%.cpp}")
+    done
+fi
 
 bash scripts/install-deps.sh
 cmake --preset fuzz -B "$dir" >/dev/null

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+#pragma once
+// A team file as a spreadsheet's table and back: one row per roster line, in
+// order, under a header row of the columns (TeamCsvRow.h says which lines
+// go as values and which go whole). Exported and imported again, a roster
+// gives back the same lines, so the same bytes, whatever its lines hold;
+// the same after a spreadsheet has re-saved the table with its numbers
+// stripped of padding or with a semicolon between fields.
+
+#include "CsvReader.h"
+#include "LineStore.h"
+#include "SafeSave.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zub {
+
+// Whether a table's header row is a team's (the same names in the same order,
+// in any case, with any spaces around them): tells a team table from a
+// statistics table.
+bool looksLikeTeamCsv(std::span<const std::string> header);
+
+// Writes the table (UTF-8 with a byte-order mark, CR LF) row by row.
+void exportTeamCsv(const LineStore& lines, ByteSink& sink, char separator = ',');
+
+// Saves the table as writeTeamFile saves a team: the old file is replaced
+// only once every byte is written. Throws as saveFile does.
+void writeTeamCsvFile(const std::string& fileName, const LineStore& lines);
+
+// The roster lines of a team table. Throws CsvError, "FILE:ROW:FIELD: text",
+// for a table that is not CSV and for one that gives no roster: the header
+// missing or different, a row with another number of fields than the header,
+// an unknown Kind, a value too long for its column or not of its kind, a
+// character with no Windows-1252 form, a player row without a Slot, a Gam-P
+// count without its position, a Line not wrapped in bars, a Line beside
+// values. Nothing is returned on an error.
+LineStore importTeamCsv(std::string_view text, const std::string& fileName);
+
+// The same, read from a file piece by piece; also throws EFOpenError as
+// readCsvFile does.
+LineStore readTeamCsvFile(const std::string& fileName);
+
+} // namespace zub

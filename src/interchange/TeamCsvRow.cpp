@@ -1,0 +1,473 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+#include "TeamCsvRow.h"
+
+#include "BlankRoster.h"
+#include "EntryLayout.h"
+#include "TeamTextSplitter.h"
+#include "Utf8.h"
+
+#include <algorithm>
+
+namespace zub {
+
+namespace {
+
+// clang-format off
+constexpr std::array<std::string_view, kTeamCsvColumns> kHeader{
+    "Kind", "Slot", "Pos", "Name", "AB", "INN", "H", "2B", "3B", "HR", "BB", "SO", "RBI", "ERA",
+    "B", "T", "DEF/ERR", "W", "SB", "L", "CS", "S", "Gam", "ST", "HC",
+    "Gam-P 1", "Gam-P 1 Pos", "Gam-P 2", "Gam-P 2 Pos", "Gam-P 3", "Gam-P 3 Pos",
+    "Gam-P 4", "Gam-P 4 Pos", "League", "Division", "Year", "Team", "Line"};
+// clang-format on
+
+constexpr std::size_t kKind = 0, kSlot = 1, kDefense = 16, kLeague = 33, kDivision = 34, kYear = 35,
+                      kTeam = 36, kLine = 37;
+
+// A column of player values and the entry field (MaskEdit number) it holds
+// in a batter line and in a pitcher line; 0 where that line has none. A
+// Gam-P field fills two columns, its count and, in the next, its position.
+struct PlayerColumn {
+    std::size_t column;
+    int batterField;
+    int pitcherField;
+};
+// clang-format off
+constexpr PlayerColumn kPlayerColumns[] = {
+    {2, 1, 1},   {3, 2, 2},   {4, 3, 0},   {5, 0, 3},   {6, 4, 4},   {7, 5, 5},   {8, 6, 6},
+    {9, 7, 7},   {10, 8, 8},  {11, 9, 9},  {12, 10, 0}, {13, 0, 10}, {14, 11, 0}, {15, 0, 11},
+    {16, 12, 0}, {17, 0, 12}, {18, 13, 0}, {19, 0, 13}, {20, 14, 0}, {21, 0, 14}, {22, 15, 15},
+    {23, 0, 26}, {24, 0, 24}, {25, 16, 0}, {27, 17, 0}, {29, 18, 0}, {31, 19, 0}};
+// clang-format on
+
+// The team line's fields stand where TeamHeader keeps them (League at 2,
+// Division at 10, Year at 11-14, Team at 16-27), as wide as their entry
+// fields; the defense word where the batter's DEF column is.
+struct HeaderColumn {
+    std::size_t column;
+    int first;
+    int field;
+};
+constexpr HeaderColumn kHeaderColumns[] = {
+    {kLeague, 2, 20}, {kDivision, 10, 21}, {kYear, 11, 22}, {kTeam, 16, 23}};
+constexpr int kDefenseField = 12;
+
+enum class ValueType { Number, Text, Char, GamP };
+
+ValueType typeOf(const EntryFieldSpec& spec) {
+    if (spec.mask == kGamPMask)
+        return ValueType::GamP;
+    if (spec.number == 2 || spec.number == 23)
+        return ValueType::Text;
+    if (spec.width == 1)
+        return ValueType::Char;
+    return ValueType::Number;
+}
+
+const Columns& columnsOf(const EntryFieldSpec& spec, bool pitcher) {
+    return pitcher ? spec.pitcher : spec.batter;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A letter of Windows-1252 beyond ASCII (accented letters, Š, Œ, Ž, Ÿ, ƒ).
+bool isHighLetter(unsigned char c) {
+    return (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == 0x83 || c == 0x8A || c == 0x8C ||
+           c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// ---- A line's columns as values (writing) ----
+
+// Spaces: empty. Right-aligned digits without a leading zero (but "0"): the
+// number, which a spreadsheet keeps as it is.
+bool numberValue(std::string_view text, std::string& out) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        out.clear();
+        return true;
+    }
+    const std::string_view digits = text.substr(first);
+    if (!std::all_of(digits.begin(), digits.end(), isDigit))
+        return false;
+    if (digits.size() > 1 && digits[0] == '0')
+        return false;
+    out.assign(digits);
+    return true;
+}
+
+// A space: empty; a letter or a digit: itself.
+bool charValue(char c, std::string& out) {
+    if (c == ' ')
+        out.clear();
+    else if (isAsciiLetter(c) || isDigit(c))
+        out.assign(1, c);
+    else
+        return false;
+    return true;
+}
+
+// Text padded with spaces on the right: the text without them. It must not
+// begin with a space (stripped on the way back) nor look like a formula or
+// a number to a spreadsheet, so it has a letter, and no control character a
+// spreadsheet might drop.
+bool textValue(std::string_view text, std::string& out, bool mayBeEmpty) {
+    const std::size_t end = text.find_last_not_of(' ');
+    if (end == std::string_view::npos) {
+        out.clear();
+        return mayBeEmpty;
+    }
+    text = text.substr(0, end + 1);
+    if (text[0] == ' ' || text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@')
+        return false;
+    bool letter = false;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+            return false;
+        letter = letter || isAsciiLetter(c) || isHighLetter(b);
+    }
+    if (!letter)
+        return false;
+    out.clear();
+    appendCp1252AsUtf8(out, text);
+    return true;
+}
+
+bool playerValues(std::string_view line, bool pitcher, std::vector<std::string>& row) {
+    if (line.size() != blankLine("00", pitcher).size() || !isDigit(line[0]) || !isDigit(line[1]))
+        return false;
+    row[kSlot] = std::to_string((line[0] - '0') * 10 + (line[1] - '0'));
+    for (const PlayerColumn& pc : kPlayerColumns) {
+        const int field = pitcher ? pc.pitcherField : pc.batterField;
+        if (field == 0)
+            continue;
+        const EntryFieldSpec& spec = entryFieldSpec(field);
+        const Columns& cols = columnsOf(spec, pitcher);
+        const std::string_view text = line.substr(cols.first - 1, cols.last - cols.first + 1);
+        std::string& value = row[pc.column];
+        switch (typeOf(spec)) {
+        case ValueType::Number:
+            if (!numberValue(text, value))
+                return false;
+            break;
+        case ValueType::Text:
+            if (!textValue(text, value, true))
+                return false;
+            break;
+        case ValueType::Char:
+            if (!charValue(text[0], value))
+                return false;
+            break;
+        case ValueType::GamP:
+            // "  3-4" as a count and a position apart, so that no spreadsheet
+            // sees a date in it.
+            if (text == "     ")
+                break;
+            if (text[3] != '-' || text[4] == ' ' || !charValue(text[4], row[pc.column + 1]) ||
+                !numberValue(text.substr(0, 3), value))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+bool teamValues(std::string_view line, std::vector<std::string>& row) {
+    if (line.size() != firstHeaderLine("DEF").size())
+        return false;
+    const Columns& defense = entryFieldSpec(kDefenseField).batter;
+    const std::string_view word = line.substr(defense.first - 1, defense.last - defense.first + 1);
+    if (word != "DEF" && word != "ERR")
+        return false;
+    row[kDefense].assign(word);
+    for (const HeaderColumn& hc : kHeaderColumns) {
+        const EntryFieldSpec& spec = entryFieldSpec(hc.field);
+        const std::string_view text = line.substr(hc.first - 1, spec.width);
+        std::string& value = row[hc.column];
+        const bool ok = hc.column == kTeam   ? textValue(text, value, true)
+                        : hc.column == kYear ? numberValue(text, value)
+                                             : charValue(text[0], value);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool benchValues(std::string_view line, std::vector<std::string>& row) {
+    for (const char* word : {"DEF", "ERR"}) {
+        if (line == benchHeaderLine(word)) {
+            row[kDefense] = word;
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- A row's values as a line (reading) ----
+
+class RowReader {
+public:
+    RowReader(const std::vector<std::string>& row, const std::string& fileName,
+              std::size_t rowNumber)
+        : m_row(row), m_fileName(fileName), m_rowNumber(rowNumber) {}
+
+    std::string_view value(std::size_t column) const { return trimmed(m_row[column]); }
+
+    [[noreturn]] void fail(std::size_t column, const std::string& text) const {
+        throw CsvError(m_fileName, m_rowNumber, column + 1, text);
+    }
+    [[noreturn]] void failValue(std::size_t column, const std::string& text) const {
+        fail(column, std::string(kHeader[column]) + " " + quotedValue(std::string(value(column))) +
+                         " " + text);
+    }
+
+    // The value's Windows-1252 bytes.
+    std::string bytes(std::size_t column) const {
+        std::string out;
+        if (!utf8ToCp1252(value(column), out))
+            failValue(column, "holds a character with no Windows-1252 form");
+        if (out.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+            failValue(column, "holds a line end or a NUL, which a team file cannot hold");
+        return out;
+    }
+
+    std::string fitted(std::size_t column, std::size_t width) const {
+        std::string out = bytes(column);
+        if (out.size() > width)
+            failValue(column, "is longer than its " + std::to_string(width) +
+                                  (width == 1 ? " character" : " characters"));
+        return out;
+    }
+
+    std::string number(std::size_t column, std::size_t width) const {
+        std::string digits = bytes(column);
+        if (!std::all_of(digits.begin(), digits.end(), isDigit))
+            failValue(column, "holds a character other than a digit");
+        digits = fitted(column, width);
+        return std::string(width - digits.size(), ' ') + digits;
+    }
+
+    std::string text(std::size_t column, std::size_t width) const {
+        std::string out = fitted(column, width);
+        return out + std::string(width - out.size(), ' ');
+    }
+
+    void requireEmpty(std::size_t column, std::string_view kind) const {
+        if (!value(column).empty())
+            failValue(column, "has no place in a " + std::string(kind) + " row");
+    }
+
+    std::string defense() const {
+        std::string word = bytes(kDefense);
+        std::transform(word.begin(), word.end(), word.begin(),
+                       [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+        if (word != "DEF" && word != "ERR")
+            failValue(kDefense, "is neither DEF nor ERR");
+        return word;
+    }
+
+private:
+    const std::vector<std::string>& m_row;
+    const std::string& m_fileName;
+    std::size_t m_rowNumber;
+};
+
+void place(std::string& line, int first, std::string_view bytes) {
+    line.replace(static_cast<std::size_t>(first - 1), bytes.size(), bytes);
+}
+
+std::string playerLine(const RowReader& r, bool pitcher, std::string_view kind) {
+    if (r.value(kSlot).empty())
+        r.fail(kSlot, "Slot is empty in a " + std::string(kind) + " row");
+    std::string slot = r.number(kSlot, 2);
+    if (slot[0] == ' ')
+        slot[0] = '0';
+    std::string line = blankLine(slot, pitcher);
+    for (const PlayerColumn& pc : kPlayerColumns) {
+        const int field = pitcher ? pc.pitcherField : pc.batterField;
+        if (field == 0) {
+            r.requireEmpty(pc.column, kind);
+            if (typeOf(entryFieldSpec(pc.batterField + pc.pitcherField)) == ValueType::GamP)
+                r.requireEmpty(pc.column + 1, kind);
+            continue;
+        }
+        const EntryFieldSpec& spec = entryFieldSpec(field);
+        const Columns& cols = columnsOf(spec, pitcher);
+        const auto width = static_cast<std::size_t>(spec.width);
+        switch (typeOf(spec)) {
+        case ValueType::Number:
+            place(line, cols.first, r.number(pc.column, width));
+            break;
+        case ValueType::Text:
+            place(line, cols.first, r.text(pc.column, width));
+            break;
+        case ValueType::Char:
+            place(line, cols.first, r.text(pc.column, width));
+            break;
+        case ValueType::GamP: {
+            const std::string count = r.number(pc.column, 3);
+            const std::string position = r.text(pc.column + 1, 1);
+            if (position == " ") {
+                if (count != "   ")
+                    r.failValue(pc.column, "has no " + std::string(kHeader[pc.column + 1]));
+                break;
+            }
+            place(line, cols.first, count + "-" + position);
+            break;
+        }
+        }
+    }
+    for (const std::size_t column : {kLeague, kDivision, kYear, kTeam})
+        r.requireEmpty(column, kind);
+    return line;
+}
+
+std::string teamLine(const RowReader& r) {
+    std::string line = firstHeaderLine(r.defense());
+    for (const HeaderColumn& hc : kHeaderColumns) {
+        const auto width = static_cast<std::size_t>(entryFieldSpec(hc.field).width);
+        place(line, hc.first,
+              hc.column == kYear ? r.number(hc.column, width) : r.text(hc.column, width));
+    }
+    for (std::size_t column = kSlot; column < kLeague; ++column)
+        if (column != kDefense)
+            r.requireEmpty(column, "Team");
+    return line;
+}
+
+std::string headerLine(const RowReader& r, TeamRowKind kind) {
+    const bool bench = kind == TeamRowKind::Bench;
+    for (std::size_t column = kSlot; column < kLine; ++column)
+        if (!(bench && column == kDefense))
+            r.requireEmpty(column, bench ? "Bench" : "Pitchers");
+    return bench ? benchHeaderLine(r.defense()) : pitcherHeaderLine();
+}
+
+std::string wholeLine(const RowReader& r) {
+    for (std::size_t column = kSlot; column < kLine; ++column)
+        if (!r.value(column).empty())
+            r.failValue(column, "stands beside a Line: a row holds either values or a Line");
+    const std::string_view wrapped = r.value(kLine);
+    if (wrapped.size() < 2 || wrapped.front() != '|' || wrapped.back() != '|')
+        r.failValue(kLine, "is not wrapped in bars, as |...|");
+    std::string line;
+    if (!utf8ToCp1252(wrapped.substr(1, wrapped.size() - 2), line))
+        r.failValue(kLine, "holds a character with no Windows-1252 form");
+    if (line.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+        r.failValue(kLine, "holds a line end or a NUL, which a team file cannot hold");
+    if (line.size() > kMaxLineLength)
+        r.failValue(kLine, "is longer than " + std::to_string(kMaxLineLength) + " characters");
+    return line;
+}
+
+constexpr std::string_view kKindNames[] = {"Team",   "Pitchers", "Bench",
+                                           "Batter", "Pitcher",  "Line"};
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+} // namespace
+
+const std::array<std::string_view, kTeamCsvColumns>& teamCsvHeader() {
+    return kHeader;
+}
+
+TeamRowKind TeamRowKinds::next(std::string_view line) {
+    const bool first = m_index++ == 0;
+    if (line.starts_with('*')) {
+        if (first)
+            return TeamRowKind::Team;
+        if (line.starts_with("*Pitchers")) {
+            m_pitchers = true;
+            return TeamRowKind::Pitchers;
+        }
+        if (line.starts_with("*Bench")) {
+            m_pitchers = false;
+            return TeamRowKind::Bench;
+        }
+        return TeamRowKind::Line;
+    }
+    return m_pitchers ? TeamRowKind::Pitcher : TeamRowKind::Batter;
+}
+
+void teamLineToRow(std::string_view line, TeamRowKind kind, std::vector<std::string>& row) {
+    row.resize(kTeamCsvColumns);
+    for (std::string& field : row)
+        field.clear();
+    row[kKind] = kKindNames[static_cast<int>(kind)];
+    bool asValues = false;
+    switch (kind) {
+    case TeamRowKind::Team:
+        asValues = teamValues(line, row);
+        break;
+    case TeamRowKind::Pitchers:
+        asValues = line == pitcherHeaderLine();
+        break;
+    case TeamRowKind::Bench:
+        asValues = benchValues(line, row);
+        break;
+    case TeamRowKind::Batter:
+    case TeamRowKind::Pitcher:
+        asValues = playerValues(line, kind == TeamRowKind::Pitcher, row);
+        break;
+    case TeamRowKind::Line:
+        break;
+    }
+    // The values stand only where they give the line back exactly: the
+    // columns between them must hold what the blank line has there.
+    if (asValues) {
+        try {
+            asValues = teamRowToLine(row, {}, 0) == line;
+        } catch (const CsvError&) {
+            asValues = false;
+        }
+    }
+    if (asValues)
+        return;
+    for (std::size_t column = kSlot; column < kLine; ++column)
+        row[column].clear();
+    row[kLine] = "|";
+    appendCp1252AsUtf8(row[kLine], line);
+    row[kLine] += '|';
+}
+
+std::string teamRowToLine(const std::vector<std::string>& row, const std::string& fileName,
+                          std::size_t rowNumber) {
+    const RowReader r(row, fileName, rowNumber);
+    const std::string_view kindName = r.value(kKind);
+    const auto* found =
+        std::find_if(std::begin(kKindNames), std::end(kKindNames),
+                     [&](std::string_view name) { return sameIgnoringCase(name, kindName); });
+    if (found == std::end(kKindNames))
+        r.failValue(kKind, "is not Team, Pitchers, Bench, Batter, Pitcher or Line");
+    const auto kind = static_cast<TeamRowKind>(found - std::begin(kKindNames));
+    if (kind == TeamRowKind::Line || !r.value(kLine).empty())
+        return wholeLine(r);
+    switch (kind) {
+    case TeamRowKind::Team:
+        return teamLine(r);
+    case TeamRowKind::Pitchers:
+    case TeamRowKind::Bench:
+        return headerLine(r, kind);
+    default:
+        return playerLine(r, kind == TeamRowKind::Pitcher, *found);
+    }
+}
+
+} // namespace zub

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+#include "SafeSave.h"
+
+#include "Errors.h"
+#include "FileSystem.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace zub {
+
+namespace {
+
+// Pieces go out through one buffer, so many small pieces (a team's lines and
+// their CR LF, a table's rows) cost a few large writes.
+class BufferedSave : public ByteSink {
+public:
+    BufferedSave(FileSave& file, std::size_t capacity)
+        : m_file(file), m_capacity(std::max<std::size_t>(capacity, 1)),
+          m_buffer(std::make_unique_for_overwrite<char[]>(m_capacity)) {}
+
+    void write(std::string_view bytes) override {
+        const char* data = bytes.data();
+        std::size_t size = bytes.size();
+        while (size > 0) {
+            if (m_used == m_capacity)
+                flush();
+            const std::size_t chunk = std::min(size, m_capacity - m_used);
+            std::memcpy(m_buffer.get() + m_used, data, chunk);
+            m_used += chunk;
+            data += chunk;
+            size -= chunk;
+        }
+    }
+
+    void flush() {
+        if (!m_file.write(m_buffer.get(), m_used))
+            throw EWriteError();
+        m_used = 0;
+    }
+
+private:
+    FileSave& m_file;
+    std::size_t m_capacity;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_used = 0;
+};
+
+} // namespace
+
+void saveFile(const std::string& fileName, std::size_t buffer,
+              const std::function<void(ByteSink&)>& produce) {
+    FileSave save;
+    if (!save.begin(fileName))
+        throw EFCreateError(fileName);
+    BufferedSave sink(save, buffer);
+    produce(sink);
+    sink.flush();
+    // Every byte must be on the disk before the old content goes away.
+    if (!save.finish())
+        throw EWriteError();
+    if (!save.replace())
+        throw EFCreateError(fileName);
+}
+
+} // namespace zub
