@@ -54,7 +54,7 @@ constexpr int kDefenseField = 12;
 
 enum class ValueType { Number, Text, Char, GamP };
 
-ValueType typeOf(const EntryFieldSpec& spec) {
+ValueType typeOf(const FieldLayout& spec) {
     if (spec.mask == kGamPMask)
         return ValueType::GamP;
     if (spec.number == 2 || spec.number == 23)
@@ -64,7 +64,7 @@ ValueType typeOf(const EntryFieldSpec& spec) {
     return ValueType::Number;
 }
 
-const Columns& columnsOf(const EntryFieldSpec& spec, bool pitcher) {
+const Columns& columnsOf(const FieldLayout& spec, bool pitcher) {
     return pitcher ? spec.pitcher : spec.batter;
 }
 
@@ -154,7 +154,7 @@ bool playerValues(std::string_view line, bool pitcher, std::vector<std::string>&
         const int field = pitcher ? pc.pitcherField : pc.batterField;
         if (field == 0)
             continue;
-        const EntryFieldSpec& spec = entryFieldSpec(field);
+        const FieldLayout& spec = fieldLayout(field);
         const Columns& cols = columnsOf(spec, pitcher);
         const std::string_view text = line.substr(cols.first - 1, cols.last - cols.first + 1);
         std::string& value = row[pc.column];
@@ -188,13 +188,13 @@ bool playerValues(std::string_view line, bool pitcher, std::vector<std::string>&
 bool teamValues(std::string_view line, std::vector<std::string>& row) {
     if (line.size() != firstHeaderLine("DEF").size())
         return false;
-    const Columns& defense = entryFieldSpec(kDefenseField).batter;
+    const Columns& defense = fieldLayout(kDefenseField).batter;
     const std::string_view word = line.substr(defense.first - 1, defense.last - defense.first + 1);
     if (word != "DEF" && word != "ERR")
         return false;
     row[kDefense].assign(word);
     for (const HeaderColumn& hc : kHeaderColumns) {
-        const EntryFieldSpec& spec = entryFieldSpec(hc.field);
+        const FieldLayout& spec = fieldLayout(hc.field);
         const std::string_view text = line.substr(hc.first - 1, spec.width);
         std::string& value = row[hc.column];
         const bool ok = hc.column == kTeam   ? textValue(text, value, true)
@@ -300,11 +300,11 @@ std::string playerLine(const RowReader& r, bool pitcher, std::string_view kind) 
         const int field = pitcher ? pc.pitcherField : pc.batterField;
         if (field == 0) {
             r.requireEmpty(pc.column, kind);
-            if (typeOf(entryFieldSpec(pc.batterField + pc.pitcherField)) == ValueType::GamP)
+            if (typeOf(fieldLayout(pc.batterField + pc.pitcherField)) == ValueType::GamP)
                 r.requireEmpty(pc.column + 1, kind);
             continue;
         }
-        const EntryFieldSpec& spec = entryFieldSpec(field);
+        const FieldLayout& spec = fieldLayout(field);
         const Columns& cols = columnsOf(spec, pitcher);
         const auto width = static_cast<std::size_t>(spec.width);
         switch (typeOf(spec)) {
@@ -338,7 +338,7 @@ std::string playerLine(const RowReader& r, bool pitcher, std::string_view kind) 
 std::string teamLine(const RowReader& r) {
     std::string line = firstHeaderLine(r.defense());
     for (const HeaderColumn& hc : kHeaderColumns) {
-        const auto width = static_cast<std::size_t>(entryFieldSpec(hc.field).width);
+        const auto width = static_cast<std::size_t>(fieldLayout(hc.field).width);
         place(line, hc.first,
               hc.column == kYear ? r.number(hc.column, width) : r.text(hc.column, width));
     }

@@ -22,7 +22,7 @@ rc::Gen<std::string> filledPlayerLine() {
         const bool pitcher = *rc::gen::arbitrary<bool>();
         std::string line = pitcher ? blankPitcherLine(*rc::gen::inRange(0, 100))
                                    : blankBatterLine(*rc::gen::inRange(0, 100));
-        for (const EntryFieldSpec& spec : kEntryLayout) {
+        for (const FieldLayout& spec : kEntryLayout) {
             const Columns& cols = pitcher ? spec.pitcher : spec.batter;
             if (!cols.exists())
                 continue;

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+#pragma once
+// The commands of zub-team, each taking what its command line named. Each
+// returns its exit status; an error that ends a command is thrown, and the
+// caller says it in one line.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zub {
+
+// Checks each file; every finding, and a file that cannot be read, is a line
+// on `err`. 0 when every file is clean.
+int runCheck(const std::vector<std::string>& files, std::ostream& err);
+
+// The team file as a spreadsheet, into `outputFile` or, when that is empty,
+// onto `out`.
+int runExport(const std::string& teamFile, const std::string& outputFile, std::ostream& out);
+
+// The team file a spreadsheet describes.
+int runImport(const std::string& csvFile, const std::string& teamFile);
+
+struct BuildRequest {
+    std::vector<std::string> tables;
+    std::string people;
+    std::optional<int> year;
+    std::optional<std::string> team;
+    bool verbose = false;
+    std::string output; // a team file, or a folder for a whole season
+};
+
+// Team files from statistics tables: warnings and notes on `err`, the count
+// of files written on `out`.
+int runBuild(const BuildRequest& request, std::ostream& out, std::ostream& err);
+
+} // namespace zub

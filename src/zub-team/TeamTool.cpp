@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+#include "TeamTool.h"
+
+#include "TeamCommands.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <exception>
+#include <ostream>
+
+namespace zub {
+
+namespace {
+
+constexpr const char* kProgram = ZUB_TEAM_PROGRAM_NAME;
+
+// The options of every command, filled by the parser.
+struct Request {
+    std::vector<std::string> files;
+    std::string output;
+    BuildRequest build;
+    int year = 0;
+    std::string team;
+    CLI::Option* yearOption = nullptr;
+    CLI::Option* teamOption = nullptr;
+};
+
+void describe(CLI::App& app, Request& request) {
+    app.description("Checks ZUB team files, turns them into spreadsheets (CSV) and back, and "
+                    "builds them from season statistics tables.");
+    app.footer(std::string("The manual: ") + ZUB_TEAM_MANUAL);
+    app.set_version_flag("--version", std::string(kProgram) + " " + ZUB_VERSION);
+    app.require_subcommand(1, 1);
+
+    CLI::App* check = app.add_subcommand(
+        "check", "Check team files against the layout: one line per finding, "
+                 "FILE:LINE:COLUMN: error|warning: text");
+    check->add_option("FILE", request.files, "Team files")->required();
+
+    CLI::App* exportCommand =
+        app.add_subcommand("export", "Write a team file as a spreadsheet (CSV)");
+    exportCommand->add_option("TEAM", request.files, "The team file")->required()->expected(1);
+    exportCommand->add_option("-o,--output", request.output,
+                              "The CSV file to write (standard output without it)");
+
+    CLI::App* importCommand =
+        app.add_subcommand("import", "Write the team file a spreadsheet (CSV) describes");
+    importCommand->add_option("CSV", request.files, "The spreadsheet")->required()->expected(1);
+    importCommand->add_option("-o,--output", request.output, "The team file to write")
+        ->required();
+
+    BuildRequest& build = request.build;
+    CLI::App* buildCommand = app.add_subcommand(
+        "build", "Build team files from statistics tables (databank, statistics sites)");
+    buildCommand->add_option("TABLE", build.tables, "Batting and pitching tables (CSV)")
+        ->required();
+    buildCommand->add_option("--people", build.people,
+                             "The people table: names, bats and throws by playerID");
+    request.yearOption =
+        buildCommand->add_option("--year", request.year, "Take the rows of this season");
+    request.teamOption =
+        buildCommand->add_option("--team", request.team, "Take the rows of this team");
+    buildCommand->add_flag("--verbose", build.verbose,
+                           "Also list unused columns, skipped rows and players left out");
+    buildCommand->add_option("-o,--output", build.output,
+                             "The team file to write; with --year and no --team, a folder")
+        ->required();
+}
+
+int usageError(const CLI::ParseError& error, std::ostream& err) {
+    err << kProgram << ": " << error.what() << "\n"
+        << "Try '" << kProgram << " --help' for more information.\n";
+    return kExitUsage;
+}
+
+} // namespace
+
+int runTeamTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    CLI::App app("", kProgram);
+    Request request;
+    describe(app, request);
+    try {
+        // CLI11 takes the arguments last first.
+        std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return kExitDone;
+    } catch (const CLI::CallForAllHelp&) {
+        out << app.help("", CLI::AppFormatMode::All);
+        return kExitDone;
+    } catch (const CLI::CallForVersion& version) {
+        out << version.what() << "\n";
+        return kExitDone;
+    } catch (const CLI::ParseError& error) {
+        return usageError(error, err);
+    }
+
+    try {
+        const std::string command = app.get_subcommands().front()->get_name();
+        if (command == "check")
+            return runCheck(request.files, err);
+        if (command == "export")
+            return runExport(request.files.front(), request.output, out);
+        if (command == "import")
+            return runImport(request.files.front(), request.output);
+        if (request.yearOption->count())
+            request.build.year = request.year;
+        if (request.teamOption->count())
+            request.build.team = request.team;
+        return runBuild(request.build, out, err);
+    } catch (const std::exception& error) {
+        err << kProgram << ": " << error.what() << "\n";
+        return kExitFinding;
+    }
+}
+
+} // namespace zub
