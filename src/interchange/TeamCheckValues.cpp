@@ -1,0 +1,435 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+#include "TeamCheckValues.h"
+
+#include "Cp1252.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zub {
+
+namespace {
+
+enum ByteClass : std::uint8_t {
+    kDigit = 1,
+    kAlnum = 2,
+    kControl = 4,
+    kUndefined = 8,
+};
+
+bool isLetter(char32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+        return true;
+    if (c >= 0xC0 && c <= 0xFF)
+        return c != 0xD7 && c != 0xF7;
+    // The letters among Windows-1252's 0x80-0x9F.
+    return c == 0x160 || c == 0x161 || c == 0x152 || c == 0x153 || c == 0x17D || c == 0x17E ||
+           c == 0x178 || c == 0x192;
+}
+
+const std::array<std::uint8_t, 256>& byteClasses() {
+    static const std::array<std::uint8_t, 256> classes = [] {
+        std::array<std::uint8_t, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const char32_t c = cp1252ToUnicode(static_cast<unsigned char>(b));
+            std::uint8_t bits = 0;
+            if (c >= '0' && c <= '9')
+                bits |= kDigit | kAlnum;
+            if (isLetter(c))
+                bits |= kAlnum;
+            if (c < 0x20 || c == 0x7F)
+                bits |= kControl;
+            // An undefined byte shows as the control character of its number.
+            if (b >= 0x80 && b < 0xA0 && c == static_cast<char32_t>(b))
+                bits |= kUndefined;
+            t[static_cast<std::size_t>(b)] = bits;
+        }
+        return t;
+    }();
+    return classes;
+}
+
+std::uint8_t classOf(char c) {
+    return byteClasses()[static_cast<unsigned char>(c)];
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string columnsText(const Columns& columns) {
+    std::string text = "(" + std::to_string(columns.first);
+    if (columns.last != columns.first)
+        text += "-" + std::to_string(columns.last);
+    return text + ")";
+}
+
+std::string columnName(const ValueColumn& column) {
+    return "the " + std::string(column.caption) + " column " + columnsText(column.columns);
+}
+
+// The character forms of a player line for the one-scan pass: those of the
+// layout, with the digits that have another digit of their value after them
+// told apart, since a space after them leaves the number not right-aligned.
+enum FastForm : std::uint8_t { kBlank, kSlot, kDigitLast, kDigitInner, kAlnumForm, kAnyForm };
+
+struct FastLayout {
+    std::string forms;
+    std::vector<int> shaped;   // columns with a fixed or a required character
+    std::vector<int> optional; // columns read only when the line reaches their end
+    std::array<std::array<bool, 256>, 6> fits{};
+};
+
+FastLayout fastLayout(const PlayerLayout& layout) {
+    FastLayout fast;
+    fast.forms.assign(layout.length, static_cast<char>(kBlank));
+    for (std::size_t p = 0; p < layout.length; ++p)
+        if (static_cast<CharForm>(layout.forms[p]) == CharForm::Slot)
+            fast.forms[p] = static_cast<char>(kSlot);
+    for (std::size_t i = 0; i < layout.columns.size(); ++i) {
+        const ValueColumn& column = layout.columns[i];
+        bool shaped = false;
+        for (std::size_t k = 0; k < column.width(); ++k) {
+            const CharForm form = static_cast<CharForm>(column.forms[k]);
+            const bool digitNext = k + 1 < column.width() &&
+                                   static_cast<CharForm>(column.forms[k + 1]) == CharForm::Digit;
+            FastForm f = kAnyForm;
+            if (form == CharForm::Digit)
+                f = digitNext ? kDigitInner : kDigitLast;
+            else if (form == CharForm::Alnum)
+                f = kAlnumForm;
+            shaped = shaped || form == CharForm::Literal || column.required[k] == '1';
+            fast.forms[static_cast<std::size_t>(column.columns.first - 1) + k] =
+                static_cast<char>(f);
+        }
+        if (shaped)
+            fast.shaped.push_back(static_cast<int>(i));
+        if (column.columns.optional)
+            fast.optional.push_back(static_cast<int>(i));
+    }
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        const std::uint8_t cls = classOf(c);
+        const bool plain = (cls & (kControl | kUndefined)) == 0;
+        fast.fits[kBlank][b] = c == ' ';
+        fast.fits[kSlot][b] = plain;
+        fast.fits[kDigitLast][b] = c == ' ' || (cls & kDigit);
+        fast.fits[kDigitInner][b] = fast.fits[kDigitLast][b];
+        fast.fits[kAlnumForm][b] = c == ' ' || (cls & kAlnum);
+        fast.fits[kAnyForm][b] = plain;
+    }
+    return fast;
+}
+
+const FastLayout& fastLayoutOf(const PlayerLayout& layout) {
+    static const FastLayout batter = fastLayout(teamLayout().batter);
+    static const FastLayout pitcher = fastLayout(teamLayout().pitcher);
+    return layout.pitcher ? pitcher : batter;
+}
+
+std::string_view valueOf(std::string_view line, const Columns& columns) {
+    return line.substr(static_cast<std::size_t>(columns.first - 1),
+                       static_cast<std::size_t>(columns.last - columns.first + 1));
+}
+
+bool reaches(std::string_view line, const Columns& columns) {
+    return line.size() >= static_cast<std::size_t>(columns.last);
+}
+
+// A fixed character out of place, or a required one missing, in a value
+// that is not blank: the position of the first, or 0.
+std::size_t shapeFault(const ValueColumn& column, std::string_view value, bool& missing) {
+    if (column.blank(value))
+        return 0;
+    for (std::size_t k = 0; k < value.size(); ++k) {
+        if (static_cast<CharForm>(column.forms[k]) == CharForm::Literal &&
+            value[k] != column.literals[k]) {
+            missing = false;
+            return k + 1;
+        }
+        if (column.required[k] == '1' && value[k] == ' ') {
+            missing = true;
+            return k + 1;
+        }
+    }
+    return 0;
+}
+
+// Part of an optional column stands before the line's end, and is lost.
+bool cutShort(std::string_view line, const ValueColumn& column) {
+    const auto first = static_cast<std::size_t>(column.columns.first);
+    return column.columns.optional && !reaches(line, column.columns) && line.size() >= first &&
+           !isBlank(line.substr(first - 1));
+}
+
+bool zeroOrBlank(std::string_view value) {
+    return value.find_first_not_of(" 0") == std::string_view::npos;
+}
+
+// The name is blank and another value is not.
+bool nameMissing(std::string_view line, const PlayerLayout& layout) {
+    if (layout.name < 0)
+        return false;
+    const Columns& name = layout.columns[static_cast<std::size_t>(layout.name)].columns;
+    if (!reaches(line, name) || !isBlank(valueOf(line, name)))
+        return false;
+    for (const ValueColumn& column : layout.columns)
+        if (reaches(line, column.columns) && !column.blank(valueOf(line, column.columns)))
+            return true;
+    return false;
+}
+
+bool eraWithoutInnings(std::string_view line, const PlayerLayout& layout) {
+    if (layout.era < 0 || layout.innings < 0)
+        return false;
+    const Columns& era = layout.columns[static_cast<std::size_t>(layout.era)].columns;
+    const Columns& innings = layout.columns[static_cast<std::size_t>(layout.innings)].columns;
+    return reaches(line, era) && reaches(line, innings) && !isBlank(valueOf(line, era)) &&
+           zeroOrBlank(valueOf(line, innings));
+}
+
+// The one scan: true when the line needs no closer look.
+bool plainlyFine(std::string_view line, const PlayerLayout& layout) {
+    if (line.size() < layout.leastRead || line.size() > layout.length)
+        return false;
+    const FastLayout& fast = fastLayoutOf(layout);
+    const char* forms = fast.forms.data();
+    const std::size_t n = line.size();
+    bool fine = true;
+    for (std::size_t p = 0; p < n; ++p) {
+        const auto form = static_cast<unsigned char>(forms[p]);
+        const char c = line[p];
+        const char next = p + 1 < n ? line[p + 1] : '0';
+        fine &= fast.fits[form][static_cast<unsigned char>(c)];
+        fine &= !(form == kDigitInner && isDigit(c) && next == ' ');
+    }
+    if (!fine)
+        return false;
+    for (const int i : fast.shaped) {
+        const ValueColumn& column = layout.columns[static_cast<std::size_t>(i)];
+        bool missing = false;
+        if (reaches(line, column.columns) &&
+            shapeFault(column, valueOf(line, column.columns), missing) != 0)
+            return false;
+    }
+    for (const int i : fast.optional)
+        if (cutShort(line, layout.columns[static_cast<std::size_t>(i)]))
+            return false;
+    return !nameMissing(line, layout) && !eraWithoutInnings(line, layout);
+}
+
+void checkValue(const ValueColumn& column, std::string_view value, FindingSink& sink) {
+    if (column.blank(value))
+        return;
+    const std::size_t first = static_cast<std::size_t>(column.columns.first);
+    for (std::size_t k = 0; k < value.size() && !sink.has(FindingKind::ValueForm); ++k) {
+        const CharForm form = static_cast<CharForm>(column.forms[k]);
+        const char c = value[k];
+        if (form == CharForm::Digit && c != ' ' && !isDigit(c))
+            sink.add(FindingKind::ValueForm, first + k, [&] {
+                return quoted(value.substr(k, 1)) + " in " + columnName(column) +
+                       ", which holds digits";
+            });
+        else if (form == CharForm::Alnum && c != ' ' && !(classOf(c) & kAlnum))
+            sink.add(FindingKind::ValueForm, first + k, [&] {
+                return quoted(value.substr(k, 1)) + " in " + columnName(column) +
+                       ", which holds a letter or digit";
+            });
+    }
+    bool missing = false;
+    if (const std::size_t at = shapeFault(column, value, missing); at != 0)
+        sink.add(FindingKind::ValueForm, first + at - 1, [&] {
+            if (missing)
+                return "the " + std::string(column.caption) + " value " + quoted(value) +
+                       " lacks its letter or digit at character " + std::to_string(first + at - 1);
+            return "the " + std::string(column.caption) + " value " + quoted(value) + " needs " +
+                   quoted(std::string_view(column.literals).substr(at - 1, 1)) + " at character " +
+                   std::to_string(first + at - 1);
+        });
+    // A run of digits ends at the value's end or at its next non-digit.
+    for (std::size_t k = 0; k + 1 < value.size(); ++k) {
+        if (static_cast<CharForm>(column.forms[k]) == CharForm::Digit &&
+            static_cast<CharForm>(column.forms[k + 1]) == CharForm::Digit && isDigit(value[k]) &&
+            value[k + 1] == ' ') {
+            sink.add(FindingKind::NotRightAligned, first + k + 1, [&] {
+                return "the " + std::string(column.caption) + " value " + quoted(value) +
+                       " is not right-aligned";
+            });
+            break;
+        }
+    }
+}
+
+const char* kindName(const PlayerLayout& layout) {
+    return layout.pitcher ? "pitcher" : "batter";
+}
+
+} // namespace
+
+std::string quoted(std::string_view bytes) {
+    for (const char c : bytes)
+        if (classOf(c) & (kControl | kUndefined)) {
+            std::string text;
+            static const char kHex[] = "0123456789ABCDEF";
+            for (const char b : bytes) {
+                const auto u = static_cast<unsigned char>(b);
+                text += text.empty() ? "byte 0x" : " 0x";
+                text += kHex[u >> 4];
+                text += kHex[u & 15];
+            }
+            return text;
+        }
+    return "'" + cp1252ToUtf8(std::string(bytes)) + "'";
+}
+
+void checkBytes(std::string_view line, FindingSink& sink) {
+    for (std::size_t p = 0; p < line.size(); ++p) {
+        const std::uint8_t cls = classOf(line[p]);
+        if (cls & kControl)
+            sink.add(FindingKind::ControlChar, p + 1, [&] {
+                return line[p] == '\t' ? std::string("a tab")
+                                       : "a control character, " + quoted(line.substr(p, 1));
+            });
+        else if (cls & kUndefined)
+            sink.add(FindingKind::UndefinedByte, p + 1, [&] {
+                return quoted(line.substr(p, 1)) + ", which Windows-1252 leaves undefined";
+            });
+    }
+}
+
+void checkPlayerLine(std::string_view line, const PlayerLayout& layout, FindingSink& sink) {
+    if (plainlyFine(line, layout))
+        return;
+    checkBytes(line, sink);
+    if (line.size() < layout.leastRead)
+        sink.add(FindingKind::ShortLine, line.size() + 1, [&] {
+            return std::string(kindName(layout)) + " line of " + std::to_string(line.size()) +
+                   " characters; ZUB reads at least " + std::to_string(layout.leastRead);
+        });
+    if (line.size() > layout.length)
+        sink.add(FindingKind::LongLine, layout.length + 1, [&] {
+            return "line of " + std::to_string(line.size()) + " characters; a " + kindName(layout) +
+                   " line has " + std::to_string(layout.length);
+        });
+    const std::size_t n = std::min(line.size(), layout.length);
+    for (std::size_t p = 0; p < n; ++p)
+        if (static_cast<CharForm>(layout.forms[p]) == CharForm::Blank && line[p] != ' ') {
+            sink.add(FindingKind::OutsideColumns, p + 1, [&] {
+                return quoted(line.substr(p, 1)) + " where the " + kindName(layout) +
+                       " layout has no column";
+            });
+            break;
+        }
+    for (const ValueColumn& column : layout.columns) {
+        if (reaches(line, column.columns)) {
+            checkValue(column, valueOf(line, column.columns), sink);
+            continue;
+        }
+        // A column the line does not reach is read only when it is
+        // optional, and then not at all; what stands of it is lost.
+        if (cutShort(line, column))
+            sink.add(FindingKind::CutColumn, line.size() + 1, [&] {
+                return "the line ends inside " + columnName(column) + ", so its value is not read";
+            });
+    }
+    if (nameMissing(line, layout))
+        sink.add(FindingKind::NameMissing,
+                 static_cast<std::size_t>(
+                     layout.columns[static_cast<std::size_t>(layout.name)].columns.first),
+                 [] { return std::string("a player line with values but no name"); });
+    if (eraWithoutInnings(line, layout))
+        sink.add(FindingKind::EraWithoutInnings,
+                 static_cast<std::size_t>(
+                     layout.columns[static_cast<std::size_t>(layout.era)].columns.first),
+                 [] { return std::string("an ERA without innings"); });
+}
+
+void checkTeamHeaderLine(std::string_view line, const TeamLayout& layout, FindingSink& sink) {
+    for (const HeaderPlace& place : layout.teamHeader) {
+        const std::string name = "the " + std::string(place.caption);
+        const Columns columns{place.first, place.last};
+        if (!reaches(line, columns)) {
+            sink.add(FindingKind::TeamHeaderShort, line.size() + 1,
+                     [&] { return "line 1 ends before " + name + " " + columnsText(columns); });
+            break;
+        }
+        const std::string_view value = valueOf(line, columns);
+        if (isBlank(value)) {
+            sink.add(FindingKind::TeamHeaderValue, static_cast<std::size_t>(place.first),
+                     [&] { return name + " " + columnsText(columns) + " is blank"; });
+            continue;
+        }
+        std::string forms, literals, required;
+        maskForms(place.mask, forms, literals, required);
+        const bool allDigits = std::all_of(forms.begin(), forms.end(), [](char f) {
+            return static_cast<CharForm>(f) == CharForm::Digit;
+        });
+        for (std::size_t k = 0; k < value.size() && k < forms.size(); ++k) {
+            const CharForm form = static_cast<CharForm>(forms[k]);
+            const bool fits =
+                form == CharForm::Digit
+                    ? (allDigits ? isDigit(value[k]) : value[k] == ' ' || isDigit(value[k]))
+                : form == CharForm::Alnum ? value[k] == ' ' || (classOf(value[k]) & kAlnum)
+                                          : true;
+            if (!fits) {
+                sink.add(FindingKind::TeamHeaderValue, place.first + k, [&] {
+                    return name + " " + quoted(value) +
+                           (allDigits ? " is not " + std::to_string(forms.size()) + " digits"
+                                      : " holds other than letters and digits");
+                });
+                break;
+            }
+        }
+    }
+    if (line.size() > layout.sections.front().header.size())
+        sink.add(FindingKind::LongLine, layout.sections.front().header.size() + 1, [&] {
+            return "line of " + std::to_string(line.size()) + " characters; the header has " +
+                   std::to_string(layout.sections.front().header.size());
+        });
+    const Columns defense{layout.defenseFirst, layout.defenseLast};
+    if (!reaches(line, defense)) {
+        sink.add(FindingKind::DefenseWord, line.size() + 1,
+                 [&] { return "line 1 ends before the defense word " + columnsText(defense); });
+        return;
+    }
+    const std::string_view word = valueOf(line, defense);
+    if (word != layout.defenseWords[0] && word != layout.defenseWords[1])
+        sink.add(FindingKind::DefenseWord, static_cast<std::size_t>(defense.first), [&] {
+            return "the defense word " + quoted(word) + " is neither " + layout.defenseWords[0] +
+                   " nor " + layout.defenseWords[1];
+        });
+}
+
+void checkSectionHeader(std::string_view line, const Section& section, std::string_view firstLine,
+                        const TeamLayout& layout, FindingSink& sink) {
+    if (line.size() > section.header.size())
+        sink.add(FindingKind::LongLine, section.header.size() + 1, [&] {
+            return "line of " + std::to_string(line.size()) + " characters; the " + section.word +
+                   " header has " + std::to_string(section.header.size());
+        });
+    if (!section.defenseWord)
+        return;
+    const Columns defense{layout.defenseFirst, layout.defenseLast};
+    if (!reaches(line, defense)) {
+        sink.add(FindingKind::DefenseWord, line.size() + 1, [&] {
+            return "the " + section.word + " header ends before the defense word " +
+                   columnsText(defense);
+        });
+        return;
+    }
+    const std::string_view word = valueOf(line, defense);
+    if (reaches(firstLine, defense) && word != valueOf(firstLine, defense))
+        sink.add(FindingKind::DefenseWord, static_cast<std::size_t>(defense.first), [&] {
+            return "the defense word " + quoted(word) + " differs from line 1's " +
+                   quoted(valueOf(firstLine, defense));
+        });
+}
+
+} // namespace zub
