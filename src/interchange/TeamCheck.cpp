@@ -153,9 +153,13 @@ private:
             }
         }
         ++m_count;
+        // The slot number tells the layout while the sections last, so a
+        // missing header shifts no line's checks; past the last section the
+        // lines are taken as its own.
         const int slot = checkSlot(line);
-        const bool pitcher =
-            slot > 0 ? m_layout.pitcherSlot[static_cast<std::size_t>(slot)] : section().pitcher;
+        const bool pitcher = slot > 0 && !m_lastExtra
+                                 ? m_layout.pitcherSlot[static_cast<std::size_t>(slot)]
+                                 : section().pitcher;
         checkPlayerLine(line, m_layout.player(pitcher), m_sink);
     }
 
@@ -198,8 +202,9 @@ private:
 };
 
 void sortByLine(std::vector<Finding>& findings) {
-    std::stable_sort(findings.begin(), findings.end(),
-                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    });
 }
 
 // Where the next CR or LF is, found once per byte of the text even when

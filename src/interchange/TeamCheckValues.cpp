@@ -195,36 +195,6 @@ bool eraWithoutInnings(std::string_view line, const PlayerLayout& layout) {
            zeroOrBlank(valueOf(line, innings));
 }
 
-// The one scan: true when the line needs no closer look.
-bool plainlyFine(std::string_view line, const PlayerLayout& layout) {
-    if (line.size() < layout.leastRead || line.size() > layout.length)
-        return false;
-    const FastLayout& fast = fastLayoutOf(layout);
-    const char* forms = fast.forms.data();
-    const std::size_t n = line.size();
-    bool fine = true;
-    for (std::size_t p = 0; p < n; ++p) {
-        const auto form = static_cast<unsigned char>(forms[p]);
-        const char c = line[p];
-        const char next = p + 1 < n ? line[p + 1] : '0';
-        fine &= fast.fits[form][static_cast<unsigned char>(c)];
-        fine &= !(form == kDigitInner && isDigit(c) && next == ' ');
-    }
-    if (!fine)
-        return false;
-    for (const int i : fast.shaped) {
-        const ValueColumn& column = layout.columns[static_cast<std::size_t>(i)];
-        bool missing = false;
-        if (reaches(line, column.columns) &&
-            shapeFault(column, valueOf(line, column.columns), missing) != 0)
-            return false;
-    }
-    for (const int i : fast.optional)
-        if (cutShort(line, layout.columns[static_cast<std::size_t>(i)]))
-            return false;
-    return !nameMissing(line, layout) && !eraWithoutInnings(line, layout);
-}
-
 void checkValue(const ValueColumn& column, std::string_view value, FindingSink& sink) {
     if (column.blank(value))
         return;
@@ -304,9 +274,40 @@ void checkBytes(std::string_view line, FindingSink& sink) {
     }
 }
 
+bool plainlyFine(std::string_view line, const PlayerLayout& layout) {
+    if (line.size() < layout.leastRead || line.size() > layout.length)
+        return false;
+    const FastLayout& fast = fastLayoutOf(layout);
+    const char* forms = fast.forms.data();
+    const std::size_t n = line.size();
+    bool fine = true;
+    for (std::size_t p = 0; p < n; ++p) {
+        const auto form = static_cast<unsigned char>(forms[p]);
+        const char c = line[p];
+        const char next = p + 1 < n ? line[p + 1] : '0';
+        fine &= fast.fits[form][static_cast<unsigned char>(c)];
+        fine &= !(form == kDigitInner && isDigit(c) && next == ' ');
+    }
+    if (!fine)
+        return false;
+    for (const int i : fast.shaped) {
+        const ValueColumn& column = layout.columns[static_cast<std::size_t>(i)];
+        bool missing = false;
+        if (reaches(line, column.columns) &&
+            shapeFault(column, valueOf(line, column.columns), missing) != 0)
+            return false;
+    }
+    for (const int i : fast.optional)
+        if (cutShort(line, layout.columns[static_cast<std::size_t>(i)]))
+            return false;
+    return !nameMissing(line, layout) && !eraWithoutInnings(line, layout);
+}
 void checkPlayerLine(std::string_view line, const PlayerLayout& layout, FindingSink& sink) {
-    if (plainlyFine(line, layout))
-        return;
+    if (!plainlyFine(line, layout))
+        examinePlayerLine(line, layout, sink);
+}
+
+void examinePlayerLine(std::string_view line, const PlayerLayout& layout, FindingSink& sink) {
     checkBytes(line, sink);
     if (line.size() < layout.leastRead)
         sink.add(FindingKind::ShortLine, line.size() + 1, [&] {
@@ -353,7 +354,7 @@ void checkPlayerLine(std::string_view line, const PlayerLayout& layout, FindingS
 
 void checkTeamHeaderLine(std::string_view line, const TeamLayout& layout, FindingSink& sink) {
     for (const HeaderPlace& place : layout.teamHeader) {
-        const std::string name = "the " + std::string(place.caption);
+        const std::string name = "the team header's " + std::string(place.caption);
         const Columns columns{place.first, place.last};
         if (!reaches(line, columns)) {
             sink.add(FindingKind::TeamHeaderShort, line.size() + 1,

@@ -17,8 +17,10 @@ void checkBytes(std::string_view line, FindingSink& sink);
 
 // A player line's length, its values and the places the layout leaves blank
 // (the slot number is the walk's). A line without any fault is passed over
-// in one scan.
+// after plainlyFine's one scan; examinePlayerLine is the whole check.
 void checkPlayerLine(std::string_view line, const PlayerLayout& layout, FindingSink& sink);
+bool plainlyFine(std::string_view line, const PlayerLayout& layout);
+void examinePlayerLine(std::string_view line, const PlayerLayout& layout, FindingSink& sink);
 
 // Line 1: the league, division, year and team code, and the defense word.
 void checkTeamHeaderLine(std::string_view line, const TeamLayout& layout, FindingSink& sink);
