@@ -178,7 +178,7 @@ private:
         if (expected > m_layout.lastSlot())
             return found > 0 && found <= m_layout.lastSlot() ? found : 0;
         const std::string& text = m_layout.slotTexts[static_cast<std::size_t>(expected)];
-        if (line.substr(0, width) != text)
+        if (line.size() < width || !std::equal(text.begin(), text.end(), line.begin()))
             m_sink.add(FindingKind::SlotNumber, 1, [&] {
                 return "slot " + text + " expected, found " +
                        (found >= 0     ? quoted(line.substr(0, width))

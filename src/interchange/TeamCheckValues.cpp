@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zub {
 
 namespace {
@@ -84,7 +88,15 @@ struct FastLayout {
     std::string forms;
     std::vector<int> shaped;   // columns with a fixed or a required character
     std::vector<int> optional; // columns read only when the line reaches their end
-    std::array<std::array<bool, 256>, 6> fits{};
+    // Whether a byte fits its place, by (form, byte, a space follows): one
+    // look-up a character.
+    std::array<std::uint8_t, 6 * 256 * 2> unfit{};
+    static std::size_t index(unsigned form, unsigned char c, bool spaceNext) {
+        return (form << 9) | (unsigned{c} << 1) | unsigned{spaceNext};
+    }
+    // The same forms as byte masks (0xFF where the form holds), sixteen
+    // places a step.
+    std::string space, number, alnum, inner;
 };
 
 FastLayout fastLayout(const PlayerLayout& layout) {
@@ -118,12 +130,23 @@ FastLayout fastLayout(const PlayerLayout& layout) {
         const char c = static_cast<char>(b);
         const std::uint8_t cls = classOf(c);
         const bool plain = (cls & (kControl | kUndefined)) == 0;
-        fast.fits[kBlank][b] = c == ' ';
-        fast.fits[kSlot][b] = plain;
-        fast.fits[kDigitLast][b] = c == ' ' || (cls & kDigit);
-        fast.fits[kDigitInner][b] = fast.fits[kDigitLast][b];
-        fast.fits[kAlnumForm][b] = c == ' ' || (cls & kAlnum);
-        fast.fits[kAnyForm][b] = plain;
+        const bool number = c == ' ' || (cls & kDigit);
+        const std::array<bool, 6> fits{
+            c == ' ', plain, number, number, c == ' ' || (cls & kAlnum) != 0, plain};
+        for (unsigned form = 0; form < fits.size(); ++form)
+            for (const bool spaceNext : {false, true}) {
+                // A digit with a space after it inside its value.
+                const bool gap = form == kDigitInner && isDigit(c) && spaceNext;
+                fast.unfit[FastLayout::index(form, static_cast<unsigned char>(b), spaceNext)] =
+                    !fits[form] || gap;
+            }
+    }
+    for (const char f : fast.forms) {
+        const auto mask = [](bool on) { return on ? '\xFF' : '\0'; };
+        fast.space += mask(f == kBlank);
+        fast.number += mask(f == kDigitLast || f == kDigitInner);
+        fast.alnum += mask(f == kAlnumForm);
+        fast.inner += mask(f == kDigitInner);
     }
     return fast;
 }
@@ -146,16 +169,13 @@ bool reaches(std::string_view line, const Columns& columns) {
 // A fixed character out of place, or a required one missing, in a value
 // that is not blank: the position of the first, or 0.
 std::size_t shapeFault(const ValueColumn& column, std::string_view value, bool& missing) {
-    if (column.blank(value))
-        return 0;
     for (std::size_t k = 0; k < value.size(); ++k) {
-        if (static_cast<CharForm>(column.forms[k]) == CharForm::Literal &&
-            value[k] != column.literals[k]) {
-            missing = false;
-            return k + 1;
-        }
-        if (column.required[k] == '1' && value[k] == ' ') {
-            missing = true;
+        const bool literal = static_cast<CharForm>(column.forms[k]) == CharForm::Literal;
+        if ((literal && value[k] != column.literals[k]) ||
+            (column.required[k] == '1' && value[k] == ' ')) {
+            if (column.blank(value))
+                return 0;
+            missing = !literal;
             return k + 1;
         }
     }
@@ -274,21 +294,60 @@ void checkBytes(std::string_view line, FindingSink& sink) {
     }
 }
 
+// Whether the bytes from `from` to `to` fit their places, one look-up each.
+bool fitFrom(const FastLayout& fast, const unsigned char* bytes, std::size_t from, std::size_t to,
+             std::size_t n) {
+    unsigned bad = 0;
+    for (std::size_t p = from; p < to; ++p)
+        bad |= fast.unfit[FastLayout::index(static_cast<unsigned char>(fast.forms[p]), bytes[p],
+                                            p + 1 < n && bytes[p + 1] == ' ')];
+    return bad == 0;
+}
+
+bool bytesFit(const FastLayout& fast, const unsigned char* bytes, std::size_t n) {
+    std::size_t p = 0;
+#if defined(__SSE2__)
+    // Sixteen characters a step, and the one after them for a digit's gap.
+    // A step holding a byte from 0x80 up goes byte by byte: which of those
+    // are letters, or undefined, is the table's to say.
+    const auto at = [](const void* q) { return _mm_loadu_si128(static_cast<const __m128i*>(q)); };
+    const __m128i space = _mm_set1_epi8(' ');
+    for (; p + 17 <= n; p += 16) {
+        const __m128i c = at(bytes + p);
+        if (_mm_movemask_epi8(c) != 0) {
+            if (!fitFrom(fast, bytes, p, p + 16, n))
+                return false;
+            continue;
+        }
+        const __m128i isSpace = _mm_cmpeq_epi8(c, space);
+        const __m128i spaceNext = _mm_cmpeq_epi8(at(bytes + p + 1), space);
+        const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8('0' - 1)),
+                                            _mm_cmplt_epi8(c, _mm_set1_epi8('9' + 1)));
+        const __m128i folded = _mm_or_si128(c, _mm_set1_epi8(0x20));
+        const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(folded, _mm_set1_epi8('a' - 1)),
+                                             _mm_cmplt_epi8(folded, _mm_set1_epi8('z' + 1)));
+        const __m128i control =
+            _mm_or_si128(_mm_cmplt_epi8(c, space), _mm_cmpeq_epi8(c, _mm_set1_epi8(0x7F)));
+        const __m128i number = _mm_or_si128(digit, isSpace);
+        __m128i bad = _mm_andnot_si128(isSpace, at(fast.space.data() + p));
+        bad = _mm_or_si128(bad, _mm_andnot_si128(number, at(fast.number.data() + p)));
+        bad = _mm_or_si128(
+            bad, _mm_andnot_si128(_mm_or_si128(number, letter), at(fast.alnum.data() + p)));
+        bad = _mm_or_si128(bad, control);
+        bad = _mm_or_si128(
+            bad, _mm_and_si128(at(fast.inner.data() + p), _mm_and_si128(digit, spaceNext)));
+        if (_mm_movemask_epi8(bad) != 0)
+            return false;
+    }
+#endif
+    return fitFrom(fast, bytes, p, n, n);
+}
+
 bool plainlyFine(std::string_view line, const PlayerLayout& layout) {
     if (line.size() < layout.leastRead || line.size() > layout.length)
         return false;
     const FastLayout& fast = fastLayoutOf(layout);
-    const char* forms = fast.forms.data();
-    const std::size_t n = line.size();
-    bool fine = true;
-    for (std::size_t p = 0; p < n; ++p) {
-        const auto form = static_cast<unsigned char>(forms[p]);
-        const char c = line[p];
-        const char next = p + 1 < n ? line[p + 1] : '0';
-        fine &= fast.fits[form][static_cast<unsigned char>(c)];
-        fine &= !(form == kDigitInner && isDigit(c) && next == ' ');
-    }
-    if (!fine)
+    if (!bytesFit(fast, reinterpret_cast<const unsigned char*>(line.data()), line.size()))
         return false;
     for (const int i : fast.shaped) {
         const ValueColumn& column = layout.columns[static_cast<std::size_t>(i)];
