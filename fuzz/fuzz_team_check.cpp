@@ -49,7 +49,6 @@ std::vector<std::size_t> lineLengths(std::string_view text) {
     return lengths;
 }
 
-using Key = std::pair<std::size_t, std::size_t>; // line, column
 bool sameFindings(const std::vector<zub::Finding>& a, const std::vector<zub::Finding>& b) {
     if (a.size() != b.size())
         return false;

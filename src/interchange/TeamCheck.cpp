@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "TeamCheck.h"
 
+#include "TeamCheckBytes.h"
 #include "TeamCheckFindings.h"
+#include "TeamCheckHeaders.h"
 #include "TeamCheckLayout.h"
 #include "TeamCheckValues.h"
 #include "TeamTextSplitter.h"

@@ -91,6 +91,28 @@ struct TeamLayout {
 
 const TeamLayout& teamLayout();
 
+// Small helpers on a line's columns; a line must reach a column before its
+// value is taken.
+inline bool isBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+inline std::string columnsText(const Columns& columns) {
+    std::string text = "(" + std::to_string(columns.first);
+    if (columns.last != columns.first)
+        text += "-" + std::to_string(columns.last);
+    return text + ")";
+}
+
+inline std::string_view valueOf(std::string_view line, const Columns& columns) {
+    return line.substr(static_cast<std::size_t>(columns.first - 1),
+                       static_cast<std::size_t>(columns.last - columns.first + 1));
+}
+
+inline bool reaches(std::string_view line, const Columns& columns) {
+    return line.size() >= static_cast<std::size_t>(columns.last);
+}
+
 // The form of a mask's characters: "!999\-A;1;_" gives Digit x3, Literal '-',
 // Alnum (required).
 void maskForms(std::string_view mask, std::string& forms, std::string& literals,

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "TeamCheckValues.h"
 
-#include "Cp1252.h"
+#include "TeamCheckBytes.h"
 
 #include <algorithm>
 #include <array>
@@ -16,64 +16,6 @@
 namespace zub {
 
 namespace {
-
-enum ByteClass : std::uint8_t {
-    kDigit = 1,
-    kAlnum = 2,
-    kControl = 4,
-    kUndefined = 8,
-};
-
-bool isLetter(char32_t c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-        return true;
-    if (c >= 0xC0 && c <= 0xFF)
-        return c != 0xD7 && c != 0xF7;
-    // The letters among Windows-1252's 0x80-0x9F.
-    return c == 0x160 || c == 0x161 || c == 0x152 || c == 0x153 || c == 0x17D || c == 0x17E ||
-           c == 0x178 || c == 0x192;
-}
-
-const std::array<std::uint8_t, 256>& byteClasses() {
-    static const std::array<std::uint8_t, 256> classes = [] {
-        std::array<std::uint8_t, 256> t{};
-        for (int b = 0; b < 256; ++b) {
-            const char32_t c = cp1252ToUnicode(static_cast<unsigned char>(b));
-            std::uint8_t bits = 0;
-            if (c >= '0' && c <= '9')
-                bits |= kDigit | kAlnum;
-            if (isLetter(c))
-                bits |= kAlnum;
-            if (c < 0x20 || c == 0x7F)
-                bits |= kControl;
-            // An undefined byte shows as the control character of its number.
-            if (b >= 0x80 && b < 0xA0 && c == static_cast<char32_t>(b))
-                bits |= kUndefined;
-            t[static_cast<std::size_t>(b)] = bits;
-        }
-        return t;
-    }();
-    return classes;
-}
-
-std::uint8_t classOf(char c) {
-    return byteClasses()[static_cast<unsigned char>(c)];
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool isBlank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
-std::string columnsText(const Columns& columns) {
-    std::string text = "(" + std::to_string(columns.first);
-    if (columns.last != columns.first)
-        text += "-" + std::to_string(columns.last);
-    return text + ")";
-}
 
 std::string columnName(const ValueColumn& column) {
     return "the " + std::string(column.caption) + " column " + columnsText(column.columns);
@@ -155,15 +97,6 @@ const FastLayout& fastLayoutOf(const PlayerLayout& layout) {
     static const FastLayout batter = fastLayout(teamLayout().batter);
     static const FastLayout pitcher = fastLayout(teamLayout().pitcher);
     return layout.pitcher ? pitcher : batter;
-}
-
-std::string_view valueOf(std::string_view line, const Columns& columns) {
-    return line.substr(static_cast<std::size_t>(columns.first - 1),
-                       static_cast<std::size_t>(columns.last - columns.first + 1));
-}
-
-bool reaches(std::string_view line, const Columns& columns) {
-    return line.size() >= static_cast<std::size_t>(columns.last);
 }
 
 // A fixed character out of place, or a required one missing, in a value
@@ -262,37 +195,6 @@ const char* kindName(const PlayerLayout& layout) {
 }
 
 } // namespace
-
-std::string quoted(std::string_view bytes) {
-    for (const char c : bytes)
-        if (classOf(c) & (kControl | kUndefined)) {
-            std::string text;
-            static const char kHex[] = "0123456789ABCDEF";
-            for (const char b : bytes) {
-                const auto u = static_cast<unsigned char>(b);
-                text += text.empty() ? "byte 0x" : " 0x";
-                text += kHex[u >> 4];
-                text += kHex[u & 15];
-            }
-            return text;
-        }
-    return "'" + cp1252ToUtf8(std::string(bytes)) + "'";
-}
-
-void checkBytes(std::string_view line, FindingSink& sink) {
-    for (std::size_t p = 0; p < line.size(); ++p) {
-        const std::uint8_t cls = classOf(line[p]);
-        if (cls & kControl)
-            sink.add(FindingKind::ControlChar, p + 1, [&] {
-                return line[p] == '\t' ? std::string("a tab")
-                                       : "a control character, " + quoted(line.substr(p, 1));
-            });
-        else if (cls & kUndefined)
-            sink.add(FindingKind::UndefinedByte, p + 1, [&] {
-                return quoted(line.substr(p, 1)) + ", which Windows-1252 leaves undefined";
-            });
-    }
-}
 
 // Whether the bytes from `from` to `to` fit their places, one look-up each.
 bool fitFrom(const FastLayout& fast, const unsigned char* bytes, std::size_t from, std::size_t to,
@@ -409,87 +311,6 @@ void examinePlayerLine(std::string_view line, const PlayerLayout& layout, Findin
                  static_cast<std::size_t>(
                      layout.columns[static_cast<std::size_t>(layout.era)].columns.first),
                  [] { return std::string("an ERA without innings"); });
-}
-
-void checkTeamHeaderLine(std::string_view line, const TeamLayout& layout, FindingSink& sink) {
-    for (const HeaderPlace& place : layout.teamHeader) {
-        const std::string name = "the team header's " + std::string(place.caption);
-        const Columns columns{place.first, place.last};
-        if (!reaches(line, columns)) {
-            sink.add(FindingKind::TeamHeaderShort, line.size() + 1,
-                     [&] { return "line 1 ends before " + name + " " + columnsText(columns); });
-            break;
-        }
-        const std::string_view value = valueOf(line, columns);
-        if (isBlank(value)) {
-            sink.add(FindingKind::TeamHeaderValue, static_cast<std::size_t>(place.first),
-                     [&] { return name + " " + columnsText(columns) + " is blank"; });
-            continue;
-        }
-        std::string forms, literals, required;
-        maskForms(place.mask, forms, literals, required);
-        const bool allDigits = std::all_of(forms.begin(), forms.end(), [](char f) {
-            return static_cast<CharForm>(f) == CharForm::Digit;
-        });
-        for (std::size_t k = 0; k < value.size() && k < forms.size(); ++k) {
-            const CharForm form = static_cast<CharForm>(forms[k]);
-            const bool fits =
-                form == CharForm::Digit
-                    ? (allDigits ? isDigit(value[k]) : value[k] == ' ' || isDigit(value[k]))
-                : form == CharForm::Alnum ? value[k] == ' ' || (classOf(value[k]) & kAlnum)
-                                          : true;
-            if (!fits) {
-                sink.add(FindingKind::TeamHeaderValue, place.first + k, [&] {
-                    return name + " " + quoted(value) +
-                           (allDigits ? " is not " + std::to_string(forms.size()) + " digits"
-                                      : " holds other than letters and digits");
-                });
-                break;
-            }
-        }
-    }
-    if (line.size() > layout.sections.front().header.size())
-        sink.add(FindingKind::LongLine, layout.sections.front().header.size() + 1, [&] {
-            return "line of " + std::to_string(line.size()) + " characters; the header has " +
-                   std::to_string(layout.sections.front().header.size());
-        });
-    const Columns defense{layout.defenseFirst, layout.defenseLast};
-    if (!reaches(line, defense)) {
-        sink.add(FindingKind::DefenseWord, line.size() + 1,
-                 [&] { return "line 1 ends before the defense word " + columnsText(defense); });
-        return;
-    }
-    const std::string_view word = valueOf(line, defense);
-    if (word != layout.defenseWords[0] && word != layout.defenseWords[1])
-        sink.add(FindingKind::DefenseWord, static_cast<std::size_t>(defense.first), [&] {
-            return "the defense word " + quoted(word) + " is neither " + layout.defenseWords[0] +
-                   " nor " + layout.defenseWords[1];
-        });
-}
-
-void checkSectionHeader(std::string_view line, const Section& section, std::string_view firstLine,
-                        const TeamLayout& layout, FindingSink& sink) {
-    if (line.size() > section.header.size())
-        sink.add(FindingKind::LongLine, section.header.size() + 1, [&] {
-            return "line of " + std::to_string(line.size()) + " characters; the " + section.word +
-                   " header has " + std::to_string(section.header.size());
-        });
-    if (!section.defenseWord)
-        return;
-    const Columns defense{layout.defenseFirst, layout.defenseLast};
-    if (!reaches(line, defense)) {
-        sink.add(FindingKind::DefenseWord, line.size() + 1, [&] {
-            return "the " + section.word + " header ends before the defense word " +
-                   columnsText(defense);
-        });
-        return;
-    }
-    const std::string_view word = valueOf(line, defense);
-    if (reaches(firstLine, defense) && word != valueOf(firstLine, defense))
-        sink.add(FindingKind::DefenseWord, static_cast<std::size_t>(defense.first), [&] {
-            return "the defense word " + quoted(word) + " differs from line 1's " +
-                   quoted(valueOf(firstLine, defense));
-        });
 }
 
 } // namespace zub
