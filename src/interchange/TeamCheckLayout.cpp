@@ -174,7 +174,15 @@ void maskForms(std::string_view mask, std::string& forms, std::string& literals,
 }
 
 bool ValueColumn::blank(std::string_view value) const {
-    return value == emptyText || value.find_first_not_of(' ') == std::string_view::npos;
+    // Byte by byte: the values are a few characters, and this runs for
+    // every column of a blank line.
+    bool spaces = true;
+    bool empty = value.size() == emptyText.size();
+    for (std::size_t k = 0; k < value.size(); ++k) {
+        spaces = spaces && value[k] == ' ';
+        empty = empty && value[k] == emptyText[k];
+    }
+    return spaces || empty;
 }
 
 const TeamLayout& teamLayout() {

@@ -133,6 +133,11 @@ bool nameMissing(std::string_view line, const PlayerLayout& layout) {
     const Columns& name = layout.columns[static_cast<std::size_t>(layout.name)].columns;
     if (!reaches(line, name) || !isBlank(valueOf(line, name)))
         return false;
+    // A blank line, compared at memcmp's speed.
+    static const std::string kSpaces(1024, ' ');
+    const std::string_view rest = line.substr(std::min(line.size(), teamLayout().slotWidth));
+    if (rest.size() <= kSpaces.size() && rest == std::string_view(kSpaces).substr(0, rest.size()))
+        return false;
     for (const ValueColumn& column : layout.columns)
         if (reaches(line, column.columns) && !column.blank(valueOf(line, column.columns)))
             return true;
