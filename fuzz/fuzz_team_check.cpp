@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+// The team check on arbitrary bytes: it never fails, every finding points
+// into the text, no line has two findings of a kind, the raw text is cut as
+// the editor's reader cuts it (the findings other than framing are those of
+// the lines the reader gives), and a player line the one scan lets pass has
+// nothing the whole check would find.
+
+#include "Errors.h"
+#include "FuzzCheck.h"
+#include "TeamCheck.h"
+#include "TeamCheckFindings.h"
+#include "TeamCheckLayout.h"
+#include "TeamCheckValues.h"
+#include "TeamTextSplitter.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+bool framing(zub::FindingKind kind) {
+    return kind == zub::FindingKind::LineEnd || kind == zub::FindingKind::NoFinalLineEnd ||
+           kind == zub::FindingKind::NulByte || kind == zub::FindingKind::EditorLimit;
+}
+
+// The line lengths by plain cutting rules: the text ends at its first NUL, a
+// line runs to the next CR or LF, then one CR and one LF are skipped.
+std::vector<std::size_t> lineLengths(std::string_view text) {
+    std::vector<std::size_t> lengths;
+    const std::size_t end = std::min(text.size(), text.find('\0'));
+    std::size_t i = 0;
+    while (i < end) {
+        std::size_t j = i;
+        while (j < end && text[j] != '\r' && text[j] != '\n')
+            ++j;
+        lengths.push_back(j - i);
+        i = j;
+        if (i < end && text[i] == '\r')
+            ++i;
+        if (i < end && text[i] == '\n')
+            ++i;
+    }
+    return lengths;
+}
+
+bool sameFindings(const std::vector<zub::TeamFinding>& a, const std::vector<zub::TeamFinding>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].line != b[i].line || a[i].column != b[i].column || a[i].kind != b[i].kind ||
+            a[i].message != b[i].message)
+            return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::vector<zub::TeamFinding> findings = zub::checkTeamText(text);
+    const std::vector<std::size_t> lengths = lineLengths(text);
+
+    std::set<std::pair<std::size_t, zub::FindingKind>> seen;
+    for (const zub::TeamFinding& f : findings) {
+        FUZZ_CHECK(f.line >= 1 && f.line <= lengths.size() + 1);
+        const std::size_t most = f.line <= lengths.size() ? lengths[f.line - 1] + 1 : 1;
+        FUZZ_CHECK(f.column >= 1 && f.column <= most);
+        FUZZ_CHECK(!f.message.empty());
+        FUZZ_CHECK(seen.insert({f.line, f.kind}).second);
+        FUZZ_CHECK(!zub::formatFinding("f", f).empty());
+    }
+    FUZZ_CHECK(findings.empty() == false || !lengths.empty());
+
+    zub::LineStore lines;
+    try {
+        lines = zub::splitTeamText(text, "fuzz.dat");
+    } catch (const zub::ELineTooLong&) {
+        return 0;
+    }
+    FUZZ_CHECK(lines.size() == lengths.size());
+    std::vector<zub::TeamFinding> ofText;
+    for (const zub::TeamFinding& f : findings)
+        if (!framing(f.kind))
+            ofText.push_back(f);
+    FUZZ_CHECK(sameFindings(ofText, zub::checkTeamLines(lines)));
+
+    const zub::TeamLayout& layout = zub::teamLayout();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (const bool pitcher : {false, true}) {
+            const zub::PlayerLayout& player = layout.player(pitcher);
+            if (!zub::plainlyFine(lines[i], player))
+                continue;
+            std::vector<zub::TeamFinding> whole;
+            zub::FindingSink sink(whole);
+            sink.startLine(i + 1);
+            zub::examinePlayerLine(lines[i], player, sink);
+            FUZZ_CHECK(whole.empty());
+        }
+    return 0;
+}

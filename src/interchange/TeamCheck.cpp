@@ -1,0 +1,312 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+#include "TeamCheck.h"
+
+#include "TeamCheckBytes.h"
+#include "TeamCheckFindings.h"
+#include "TeamCheckHeaders.h"
+#include "TeamCheckLayout.h"
+#include "TeamCheckValues.h"
+#include "TeamTextSplitter.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace zub {
+
+namespace {
+
+std::string_view firstWordOf(std::string_view line) {
+    return line.substr(0, line.find(' '));
+}
+
+// The walk over the lines in file order: which section each line is in,
+// whether headers come where the blank roster has them, and the slot
+// numbers; each line's own checks are TeamCheckValues'. A header missing is
+// taken as there, and slots follow the last one found, so one fault is told
+// once.
+class TeamWalk {
+public:
+    explicit TeamWalk(std::vector<TeamFinding>& findings) : m_layout(teamLayout()), m_sink(findings) {}
+
+    FindingSink& sink() { return m_sink; }
+    std::size_t lineCount() const { return m_number; }
+
+    void line(std::string_view line) {
+        m_sink.startLine(++m_number);
+        m_lastLength = line.size();
+        if (line.size() > kMaxLineLength)
+            m_sink.add(FindingKind::EditorLimit, kMaxLineLength + 1, [&] {
+                return "line of " + std::to_string(line.size()) +
+                       " characters; the editor holds at most " + std::to_string(kMaxLineLength);
+            });
+        if (!line.empty() && line.front() == '*')
+            header(line);
+        else
+            player(line);
+    }
+
+    void finish() {
+        if (m_number == 0) {
+            m_sink.startLine(1);
+            m_sink.add(FindingKind::EmptyFile, 1, [] { return std::string("empty file"); });
+            return;
+        }
+        const std::size_t last = m_layout.sections.size() - 1;
+        if (m_section == static_cast<int>(last) && m_count >= sectionSize())
+            return;
+        m_sink.add(FindingKind::SectionSize, m_lastLength + 1, [&] {
+            if (m_count < sectionSize())
+                return "the file ends after " + std::to_string(m_count) + " of the " +
+                       std::to_string(sectionSize()) + " player lines of " + section().label;
+            return "the file ends before the " + m_layout.sections[m_section + 1].word + " section";
+        });
+    }
+
+private:
+    const Section& section() const {
+        return m_layout.sections[static_cast<std::size_t>(m_section)];
+    }
+    std::size_t sectionSize() const { return section().players; }
+
+    // A section begun without its header keeps following the slots found,
+    // so a line too many is not told again as a wrong slot.
+    void open(int section, bool byHeader) {
+        m_section = section;
+        m_opened = byHeader;
+        m_count = 0;
+        if (byHeader)
+            m_expectedSlot = m_layout.sections[static_cast<std::size_t>(section)].firstSlot;
+    }
+
+    void header(std::string_view line) {
+        checkBytes(line, m_sink);
+        if (m_number == 1) {
+            m_firstLine = line;
+            open(0, true);
+            checkTeamHeaderLine(line, m_layout, m_sink);
+            return;
+        }
+        const std::string_view word = firstWordOf(line);
+        int found = -1;
+        for (std::size_t s = 1; s < m_layout.sections.size(); ++s)
+            if (m_layout.sections[s].word == word)
+                found = static_cast<int>(s);
+        if (found < 0) {
+            m_sink.add(FindingKind::LineOrder, 1, [&] {
+                std::string known;
+                for (std::size_t s = 1; s < m_layout.sections.size(); ++s)
+                    known += (s > 1 ? " and " : "") + m_layout.sections[s].word;
+                return "unknown section header " + quoted(word) + "; the layout has " + known;
+            });
+            return;
+        }
+        const Section& next = m_layout.sections[static_cast<std::size_t>(found)];
+        checkSectionHeader(line, next, m_firstLine, m_layout, m_sink);
+        if (found == m_section && !m_opened) {
+            // The section was taken as begun when its header did not come;
+            // the player lines before it were told of then.
+            open(found, true);
+            return;
+        }
+        if (found <= m_section) {
+            m_sink.add(FindingKind::LineOrder, 1, [&] {
+                return found == m_section ? "a second " + next.word + " header"
+                                          : "the " + next.word + " header after " + section().label;
+            });
+            return;
+        }
+        if (m_count < sectionSize())
+            m_sink.add(FindingKind::SectionSize, 1, [&] {
+                return "the " + next.word + " header after " + std::to_string(m_count) +
+                       " of the " + std::to_string(sectionSize()) + " player lines of " +
+                       section().label;
+            });
+        if (found > m_section + 1)
+            m_sink.add(FindingKind::LineOrder, 1, [&] {
+                return "the " + next.word + " header where the " +
+                       m_layout.sections[m_section + 1].word + " header belongs";
+            });
+        open(found, true);
+    }
+
+    void player(std::string_view line) {
+        if (m_section < 0) {
+            m_sink.add(FindingKind::LineOrder, 1, [] {
+                return std::string("line 1 is not the team header (a line beginning with '*')");
+            });
+            open(0, false);
+        }
+        if (m_count == sectionSize() && !m_lastExtra) {
+            if (static_cast<std::size_t>(m_section) + 1 < m_layout.sections.size()) {
+                m_sink.add(FindingKind::LineOrder, 1, [&] {
+                    return "a player line where the " + m_layout.sections[m_section + 1].word +
+                           " header belongs, after the " + std::to_string(sectionSize()) +
+                           " player lines of " + section().label;
+                });
+                open(m_section + 1, false);
+            } else {
+                m_sink.add(FindingKind::LineOrder, 1, [&] {
+                    return "a player line after the " + std::to_string(sectionSize()) +
+                           " player lines of " + section().label + ", the last section";
+                });
+                m_lastExtra = true;
+            }
+        }
+        ++m_count;
+        // The slot number tells the layout while the sections last, so a
+        // missing header shifts no line's checks; past the last section the
+        // lines are taken as its own.
+        const int slot = checkSlot(line);
+        const bool pitcher = slot > 0 && !m_lastExtra
+                                 ? m_layout.pitcherSlot[static_cast<std::size_t>(slot)]
+                                 : section().pitcher;
+        checkPlayerLine(line, m_layout.player(pitcher), m_sink);
+    }
+
+    // The slot number against the one expected; gives the number found when
+    // it is a slot of the layout, else 0.
+    int checkSlot(std::string_view line) {
+        const std::size_t width = m_layout.slotWidth;
+        const int expected = m_expectedSlot;
+        int found = -1;
+        if (line.size() >= width) {
+            found = 0;
+            for (std::size_t k = 0; k < width && found >= 0; ++k)
+                found = line[k] >= '0' && line[k] <= '9' ? found * 10 + (line[k] - '0') : -1;
+        }
+        m_expectedSlot = found >= 0 ? found + 1 : expected + 1;
+        if (expected > m_layout.lastSlot())
+            return found > 0 && found <= m_layout.lastSlot() ? found : 0;
+        const std::string& text = m_layout.slotTexts[static_cast<std::size_t>(expected)];
+        if (line.size() < width || !std::equal(text.begin(), text.end(), line.begin()))
+            m_sink.add(FindingKind::SlotNumber, 1, [&] {
+                return "slot " + text + " expected, found " +
+                       (found >= 0     ? quoted(line.substr(0, width))
+                        : line.empty() ? std::string("an empty line")
+                                       : quoted(line.substr(0, width)) + ", not " +
+                                             std::to_string(width) + " digits");
+            });
+        return found > 0 && found <= m_layout.lastSlot() ? found : 0;
+    }
+
+    const TeamLayout& m_layout;
+    FindingSink m_sink;
+    std::size_t m_number = 0;
+    std::size_t m_lastLength = 0;
+    std::string_view m_firstLine;
+    int m_section = -1;
+    bool m_opened = false; // by its header, not taken as begun
+    bool m_lastExtra = false;
+    std::size_t m_count = 0; // player lines of the section so far
+    int m_expectedSlot = 1;
+};
+
+void sortByLine(std::vector<TeamFinding>& findings) {
+    std::stable_sort(findings.begin(), findings.end(), [](const TeamFinding& a, const TeamFinding& b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    });
+}
+
+// Where the next CR or LF is, found once per byte of the text even when
+// one of them is rare: each search starts over only once it is passed.
+class LineEndFinder {
+public:
+    LineEndFinder(const char* text, std::size_t end)
+        : m_text(text), m_end(end), m_cr(find('\r', 0)), m_lf(find('\n', 0)) {}
+
+    std::size_t next(std::size_t from) {
+        if (m_cr < from)
+            m_cr = find('\r', from);
+        if (m_lf < from)
+            m_lf = find('\n', from);
+        return std::min(m_cr, m_lf);
+    }
+
+private:
+    std::size_t find(char c, std::size_t from) const {
+        const void* at = std::memchr(m_text + from, c, m_end - from);
+        return at == nullptr ? m_end
+                             : static_cast<std::size_t>(static_cast<const char*>(at) - m_text);
+    }
+
+    const char* m_text;
+    std::size_t m_end;
+    std::size_t m_cr;
+    std::size_t m_lf;
+};
+
+} // namespace
+
+std::vector<TeamFinding> checkTeamLines(const LineStore& lines) {
+    std::vector<TeamFinding> findings;
+    TeamWalk walk(findings);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        walk.line(lines[i]);
+    walk.finish();
+    sortByLine(findings);
+    return findings;
+}
+
+std::vector<TeamFinding> checkTeamText(std::string_view text) {
+    std::vector<TeamFinding> findings;
+    TeamWalk walk(findings);
+    FindingSink& sink = walk.sink();
+    // The editor reads nothing after the first NUL.
+    const std::size_t end = std::min(text.size(), text.find('\0'));
+    LineEndFinder finder(text.data(), end);
+    std::size_t foreignEnds = 0;
+    std::size_t firstForeign = 0; // index of its finding
+    std::size_t i = 0;
+    while (i < end) {
+        const std::size_t j = finder.next(i);
+        walk.line(text.substr(i, j - i));
+        const std::size_t column = j - i + 1;
+        if (j == end) {
+            if (end == text.size())
+                sink.add(FindingKind::NoFinalLineEnd, column,
+                         [] { return std::string("no line end after the last line"); });
+            i = end;
+            break;
+        }
+        std::size_t next = j + 1;
+        if (text[j] == '\r' && next < end && text[next] == '\n') {
+            i = next + 1;
+            continue;
+        }
+        if (foreignEnds++ == 0) {
+            firstForeign = findings.size();
+            sink.add(FindingKind::LineEnd, column, [&] {
+                return std::string("the line ends with ") + (text[j] == '\r' ? "CR" : "LF") +
+                       ", not CR LF";
+            });
+        }
+        i = next;
+    }
+    walk.finish();
+    if (end < text.size()) {
+        // At the end of the line it cuts short, or alone on a line of its own.
+        const bool ownLine = end == 0 || text[end - 1] == '\r' || text[end - 1] == '\n';
+        std::size_t lineStart = end;
+        while (lineStart > 0 && text[lineStart - 1] != '\r' && text[lineStart - 1] != '\n')
+            --lineStart;
+        if (ownLine)
+            sink.startLine(walk.lineCount() + 1);
+        sink.add(FindingKind::NulByte, end - lineStart + 1,
+                 [] { return std::string("a NUL byte: the editor reads nothing after it"); });
+    }
+    if (foreignEnds > 1)
+        findings[firstForeign].message +=
+            " (and " + std::to_string(foreignEnds - 1) + " more lines not ended by CR LF)";
+    sortByLine(findings);
+    return findings;
+}
+
+std::string formatFinding(std::string_view fileName, const TeamFinding& finding) {
+    return std::string(fileName) + ":" + std::to_string(finding.line) + ":" +
+           std::to_string(finding.column) + ": " +
+           (finding.severity == Severity::Error ? "error" : "warning") + ": " + finding.message;
+}
+
+} // namespace zub

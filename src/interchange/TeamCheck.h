@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+#pragma once
+// The check of a team file against the layout (zub-team check): each finding
+// is a place in the file, a severity and a message, printed as compilers do.
+//
+// Errors are what ZUB cannot read as the layout says, or what would put
+// values in the wrong place: an empty file; a line of the wrong kind or
+// order (line 1 not a "*" header, "*Pitchers" and "*Bench" missing, repeated
+// or out of order, a section with more or fewer player lines than the blank
+// roster, a player line where a header belongs or the other way round); a
+// slot number that is not the next one; a player line shorter than the entry
+// reads; a value not of its column's form (a letter among digits, a Gam-P
+// without its "-" or its position); line 1 too short for the team code; a
+// line longer than the editor can hold.
+//
+// Warnings are what ZUB reads but that looks odd: a line longer than the
+// layout; characters where the layout has no column; a number not
+// right-aligned; a name missing beside other values; an ERA without innings;
+// part of an optional column cut off by the line's end; a tab, another
+// control character or a byte Windows-1252 leaves undefined; a blank or
+// malformed league, division, year or team code; a defense word missing,
+// unknown or different in *Bench; and, of the file's framing, line ends
+// other than CR LF, no line end after the last line, and a NUL byte (the
+// editor reads nothing after it).
+//
+// Each line gets at most one finding of each kind, so one shifted or missing
+// line gives one finding, not one for every line after it; a line's own
+// values are checked whatever its place.
+
+#include "LineStore.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zub {
+
+enum class Severity : std::uint8_t { Warning, Error };
+
+enum class FindingKind : std::uint8_t {
+    // errors
+    EmptyFile,
+    LineOrder,
+    SectionSize,
+    SlotNumber,
+    ShortLine,
+    ValueForm,
+    TeamHeaderShort,
+    EditorLimit,
+    // warnings
+    LongLine,
+    OutsideColumns,
+    NotRightAligned,
+    NameMissing,
+    EraWithoutInnings,
+    CutColumn,
+    ControlChar,
+    UndefinedByte,
+    TeamHeaderValue,
+    DefenseWord,
+    LineEnd,
+    NoFinalLineEnd,
+    NulByte,
+};
+
+struct TeamFinding {
+    std::size_t line = 0;   // from 1
+    std::size_t column = 0; // from 1; one past the last character for the line's end
+    Severity severity = Severity::Error;
+    FindingKind kind = FindingKind::EmptyFile;
+    std::string message;
+};
+
+// The lines as the editor holds them (no line ends), in file order.
+std::vector<TeamFinding> checkTeamLines(const LineStore& lines);
+
+// The file's bytes: cut into lines as the editor cuts them (the text ends at
+// its first NUL; CR, LF and CR LF end a line) without copying them, checked
+// as lines, and checked for their framing too.
+std::vector<TeamFinding> checkTeamText(std::string_view text);
+
+// "FILE:LINE:COLUMN: error: message".
+std::string formatFinding(std::string_view fileName, const TeamFinding& finding);
+
+} // namespace zub
