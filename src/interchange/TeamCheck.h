@@ -18,8 +18,8 @@
 // layout; characters where the layout has no column; a number not
 // right-aligned; a name missing beside other values; an ERA without innings;
 // part of an optional column cut off by the line's end; a tab, another
-// control character or a byte Windows-1252 leaves undefined; a blank or
-// malformed league, division, year or team code; a defense word missing,
+// control character or a byte Windows-1252 leaves undefined; a malformed
+// league, division, year or team code (a blank one is fine); a defense word missing,
 // unknown or different in *Bench; and, of the file's framing, line ends
 // other than CR LF, no line end after the last line, and a NUL byte (the
 // editor reads nothing after it).
@@ -81,6 +81,11 @@ std::vector<TeamFinding> checkTeamLines(const LineStore& lines);
 // its first NUL; CR, LF and CR LF end a line) without copying them, checked
 // as lines, and checked for their framing too.
 std::vector<TeamFinding> checkTeamText(std::string_view text);
+
+// The file's bytes, read whole into one buffer, checked as checkTeamText
+// does. Throws EFOpenError(fileName) when it cannot be opened or read (only a
+// regular file is opened, as for the editor's Load).
+std::vector<TeamFinding> checkTeamFile(const std::string& fileName);
 
 // "FILE:LINE:COLUMN: error: message".
 std::string formatFinding(std::string_view fileName, const TeamFinding& finding);

@@ -19,11 +19,10 @@ void checkTeamHeaderLine(std::string_view line, const TeamLayout& layout, Findin
             break;
         }
         const std::string_view value = valueOf(line, columns);
-        if (isBlank(value)) {
-            sink.add(FindingKind::TeamHeaderValue, static_cast<std::size_t>(place.first),
-                     [&] { return name + " " + columnsText(columns) + " is blank"; });
+        // A blank field is no finding: the blank roster has them blank, and
+        // seasons before divisions have no division.
+        if (isBlank(value))
             continue;
-        }
         std::string forms, literals, required;
         maskForms(place.mask, forms, literals, required);
         const bool allDigits = std::all_of(forms.begin(), forms.end(), [](char f) {

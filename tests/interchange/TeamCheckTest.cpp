@@ -118,7 +118,7 @@ struct LineCase {
 const LineCase kLineCases[] = {
     {"SampleIsClean", sample, {}},
     {"BlankTeamIsClean", blankTeam, {}},
-    {"BlankRosterLacksItsTeamHeader", blankRoster, {{1, 2, W, "blank"}}},
+    {"BlankRosterIsClean", blankRoster, {}},
     {"BlankGamPWithItsDashIsBlank", [] { Lines l = blankTeam(); put(l, 2, 76, "   - "); return l; }, {}},
     {"EmptyFile", [] { return Lines{}; }, {{1, 1, E, "empty"}}},
 
@@ -188,8 +188,9 @@ const LineCase kLineCases[] = {
      {{2, 12, W, "undefined"}}},
 
     // Line 1 and the defense word.
-    {"LeagueBlank", [] { Lines l = sample(); put(l, 1, 2, " "); return l; },
-     {{1, 2, W, "blank"}}},
+    {"LeagueBlank", [] { Lines l = sample(); put(l, 1, 2, " "); return l; }, {}},
+    {"LeagueNotALetter", [] { Lines l = sample(); put(l, 1, 2, "*"); return l; },
+     {{1, 2, W, "letters and digits"}}},
     {"YearNotFourDigits", [] { Lines l = sample(); put(l, 1, 11, "84  "); return l; },
      {{1, 13, W, "not 4 digits"}}},
     {"TeamHeaderShort", [] { Lines l = sample(); at(l, 1).resize(17); return l; },
