@@ -9,6 +9,9 @@
 #include "TeamCheckValues.h"
 #include "TeamTextSplitter.h"
 
+#include "Errors.h"
+#include "FileSystem.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -28,7 +31,8 @@ std::string_view firstWordOf(std::string_view line) {
 // once.
 class TeamWalk {
 public:
-    explicit TeamWalk(std::vector<TeamFinding>& findings) : m_layout(teamLayout()), m_sink(findings) {}
+    explicit TeamWalk(std::vector<TeamFinding>& findings)
+        : m_layout(teamLayout()), m_sink(findings) {}
 
     FindingSink& sink() { return m_sink; }
     std::size_t lineCount() const { return m_number; }
@@ -204,9 +208,10 @@ private:
 };
 
 void sortByLine(std::vector<TeamFinding>& findings) {
-    std::stable_sort(findings.begin(), findings.end(), [](const TeamFinding& a, const TeamFinding& b) {
-        return a.line != b.line ? a.line < b.line : a.column < b.column;
-    });
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const TeamFinding& a, const TeamFinding& b) {
+                         return a.line != b.line ? a.line < b.line : a.column < b.column;
+                     });
 }
 
 // Where the next CR or LF is, found once per byte of the text even when
@@ -301,6 +306,29 @@ std::vector<TeamFinding> checkTeamText(std::string_view text) {
             " (and " + std::to_string(foreignEnds - 1) + " more lines not ended by CR LF)";
     sortByLine(findings);
     return findings;
+}
+
+std::vector<TeamFinding> checkTeamFile(const std::string& fileName) {
+    InputFile file;
+    if (!file.open(fileName))
+        throw EFOpenError(fileName);
+    // One buffer of the size the file had; a file that grew meanwhile is
+    // read to its end.
+    std::string text(static_cast<std::size_t>(file.size()), '\0');
+    std::size_t have = 0;
+    for (;;) {
+        if (have == text.size())
+            text.resize(text.size() + (std::size_t{1} << 16));
+        const std::optional<std::size_t> read =
+            file.readAt(have, text.data() + have, text.size() - have);
+        if (!read)
+            throw EFOpenError(fileName);
+        if (*read == 0)
+            break;
+        have += *read;
+    }
+    text.resize(have);
+    return checkTeamText(text);
 }
 
 std::string formatFinding(std::string_view fileName, const TeamFinding& finding) {

@@ -28,6 +28,10 @@ bool displayNamed();
 // console, it writes to that console.
 void writeStandardOutput(const std::string& text);
 
+// Standard output takes bytes as they are: a console program that writes a
+// file there (CSV with CR LF) must not have Windows turn LF into CR LF.
+void useBinaryStandardOutput();
+
 // Says, in one line, why the program cannot start: on standard error, and on
 // Windows also in a message box, where standard error is seldom seen.
 void reportStartFailure(const std::string& line);

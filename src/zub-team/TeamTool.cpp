@@ -30,13 +30,13 @@ struct Request {
 void describe(CLI::App& app, Request& request) {
     app.description("Checks ZUB team files, turns them into spreadsheets (CSV) and back, and "
                     "builds them from season statistics tables.");
-    app.footer(std::string("The manual: ") + ZUB_TEAM_MANUAL);
+    app.footer(std::string("The manual: ") + ZUB_TEAM_MANUAL + "\n");
     app.set_version_flag("--version", std::string(kProgram) + " " + ZUB_VERSION);
     app.require_subcommand(1, 1);
 
-    CLI::App* check = app.add_subcommand(
-        "check", "Check team files against the layout: one line per finding, "
-                 "FILE:LINE:COLUMN: error|warning: text");
+    CLI::App* check =
+        app.add_subcommand("check", "Check team files against the layout: one line per finding, "
+                                    "FILE:LINE:COLUMN: error|warning: text");
     check->add_option("FILE", request.files, "Team files")->required();
 
     CLI::App* exportCommand =
@@ -48,8 +48,7 @@ void describe(CLI::App& app, Request& request) {
     CLI::App* importCommand =
         app.add_subcommand("import", "Write the team file a spreadsheet (CSV) describes");
     importCommand->add_option("CSV", request.files, "The spreadsheet")->required()->expected(1);
-    importCommand->add_option("-o,--output", request.output, "The team file to write")
-        ->required();
+    importCommand->add_option("-o,--output", request.output, "The team file to write")->required();
 
     BuildRequest& build = request.build;
     CLI::App* buildCommand = app.add_subcommand(
@@ -64,8 +63,9 @@ void describe(CLI::App& app, Request& request) {
         buildCommand->add_option("--team", request.team, "Take the rows of this team");
     buildCommand->add_flag("--verbose", build.verbose,
                            "Also list unused columns, skipped rows and players left out");
-    buildCommand->add_option("-o,--output", build.output,
-                             "The team file to write; with --year and no --team, a folder")
+    buildCommand
+        ->add_option("-o,--output", build.output,
+                     "The team file to write; with --year and no --team, a folder")
         ->required();
 }
 
@@ -81,6 +81,19 @@ int runTeamTool(const std::vector<std::string>& arguments, std::ostream& out, st
     CLI::App app("", kProgram);
     Request request;
     describe(app, request);
+    // A word where the command belongs that names none: CLI11 would only say
+    // that a command is required.
+    const auto isCommand = [&app](const std::string& word) {
+        const std::vector<CLI::App*> commands = app.get_subcommands([](CLI::App*) { return true; });
+        return std::any_of(commands.begin(), commands.end(),
+                           [&word](CLI::App* command) { return command->check_name(word); });
+    };
+    if (!arguments.empty() && !arguments.front().starts_with('-') &&
+        !isCommand(arguments.front())) {
+        err << kProgram << ": '" << arguments.front() << "' is not a command\n"
+            << "Try '" << kProgram << " --help' for more information.\n";
+        return kExitUsage;
+    }
     try {
         // CLI11 takes the arguments last first.
         std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());

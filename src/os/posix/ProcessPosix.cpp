@@ -28,6 +28,8 @@ void writeStandardOutput(const std::string& text) {
     std::fflush(stdout);
 }
 
+void useBinaryStandardOutput() {}
+
 void reportStartFailure(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);

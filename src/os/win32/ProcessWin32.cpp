@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <utility>
 
+#include <fcntl.h>
+#include <io.h>
 #include <shellapi.h>
 
 namespace zub {
@@ -36,6 +38,10 @@ void writeStandardOutput(const std::string& text) {
         std::freopen("CONOUT$", "w", stdout);
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
+}
+
+void useBinaryStandardOutput() {
+    _setmode(_fileno(stdout), _O_BINARY);
 }
 
 void reportStartFailure(const std::string& line) {

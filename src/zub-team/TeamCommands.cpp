@@ -1,0 +1,167 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+#include "TeamCommands.h"
+
+#include "ReadTeamFile.h"
+#include "SafeSave.h"
+#include "SeasonFiles.h"
+#include "TeamCheck.h"
+#include "TeamCsv.h"
+#include "TeamTool.h"
+#include "WriteTeamFile.h"
+
+#include <cctype>
+#include <filesystem>
+#include <ostream>
+
+namespace zub {
+
+namespace {
+
+// Standard output as a place to write a table.
+class StreamSink : public ByteSink {
+public:
+    explicit StreamSink(std::ostream& out) : m_out(out) {}
+    void write(std::string_view bytes) override {
+        m_out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+private:
+    std::ostream& m_out;
+};
+
+} // namespace
+
+int runCheck(const std::vector<std::string>& files, std::ostream& err) {
+    int status = kExitDone;
+    for (const std::string& file : files) {
+        try {
+            for (const TeamFinding& finding : checkTeamFile(file)) {
+                err << formatFinding(file, finding) << "\n";
+                status = kExitFinding;
+            }
+        } catch (const std::exception& error) {
+            // One file that cannot be read stops none of the others.
+            err << ZUB_TEAM_PROGRAM_NAME << ": " << error.what() << "\n";
+            status = kExitFinding;
+        }
+    }
+    return status;
+}
+
+int runExport(const std::string& teamFile, const std::string& outputFile, std::ostream& out) {
+    const LineStore lines = readTeamFile(teamFile);
+    if (outputFile.empty()) {
+        StreamSink sink(out);
+        exportTeamCsv(lines, sink);
+        out.flush();
+        return out ? kExitDone : kExitFinding;
+    }
+    writeTeamCsvFile(outputFile, lines);
+    return kExitDone;
+}
+
+int runImport(const std::string& csvFile, const std::string& teamFile) {
+    writeTeamFile(teamFile, readTeamCsvFile(csvFile));
+    return kExitDone;
+}
+
+} // namespace zub
+
+namespace zub {
+
+namespace {
+
+// Paths in UTF-8, as every file name here is (on Windows the command line
+// comes in UTF-8 too).
+std::filesystem::path pathOf(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string utf8Of(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+// How zub-team says a finding of a build: FILE:ROW: kind: COLUMN: text.
+std::string buildMessage(const std::string& teamName, const Finding& finding) {
+    static constexpr const char* kKinds[] = {"error", "warning", "note"};
+    std::string line = finding.file.empty() ? teamName : finding.file;
+    if (finding.row > 0)
+        line += ":" + std::to_string(finding.row);
+    line += std::string(": ") + kKinds[static_cast<int>(finding.kind)] + ": ";
+    if (!finding.column.empty())
+        line += finding.column + ": ";
+    return line + finding.message;
+}
+
+// Says a team's findings and, when asked, who was left out; true when it
+// can be written.
+bool report(const BuiltTeam& team, const std::string& name, bool verbose, std::ostream& err) {
+    for (const Finding& finding : team.findings)
+        err << buildMessage(name, finding) << "\n";
+    if (verbose)
+        for (const std::string& player : team.leftOut)
+            err << name << ": note: left out: " << player << "\n";
+    return team.ok();
+}
+
+// A team's file in a season's folder: its year and team, e.g. 1984CHN.dat,
+// with anything but letters and digits of the team's name as "_".
+std::filesystem::path teamFileName(const TeamKey& key) {
+    std::string name = key.year ? std::to_string(*key.year) : std::string();
+    for (char c : key.team)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return pathOf(name + ".dat");
+}
+
+bool namesFolder(const std::string& output) {
+    std::error_code ignored;
+    return output.ends_with('/') || output.ends_with('\\') ||
+           std::filesystem::is_directory(pathOf(output), ignored);
+}
+
+} // namespace
+
+int runBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) {
+    const BuildOptions options{request.year, request.team, request.verbose};
+    const SeasonBuilder builder = readSeasonTables(request.tables, request.people, options);
+
+    if (!namesFolder(request.output)) {
+        const BuiltTeam team = builder.buildOne();
+        if (!report(team, request.output, request.verbose, err))
+            return kExitFinding;
+        writeTeamFile(request.output, LineStore(team.lines));
+        return kExitDone;
+    }
+
+    // A whole season: one file per team; a team that fails stops none of the
+    // others.
+    const std::filesystem::path folder = pathOf(request.output);
+    std::filesystem::create_directories(folder);
+    int written = 0;
+    int failed = 0;
+    for (const TeamKey& key : builder.teams()) {
+        const std::string file = utf8Of(folder / teamFileName(key));
+        const BuiltTeam team = builder.build(key);
+        try {
+            if (!report(team, file, request.verbose, err)) {
+                ++failed;
+                continue;
+            }
+            writeTeamFile(file, LineStore(team.lines));
+            ++written;
+        } catch (const std::exception& error) {
+            err << ZUB_TEAM_PROGRAM_NAME << ": " << error.what() << "\n";
+            ++failed;
+        }
+    }
+    out << "wrote " << written << (written == 1 ? " team file" : " team files") << " into "
+        << request.output;
+    if (failed)
+        out << "; " << failed << (failed == 1 ? " team" : " teams") << " failed";
+    out << "\n";
+    return failed || written == 0 ? kExitFinding : kExitDone;
+}
+
+} // namespace zub

@@ -1,0 +1,220 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+// zub-team as its users meet it: the command line, the exit statuses, the
+// messages, and the files each command writes or leaves alone.
+#include "TeamTool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zub {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+const std::string kSample = std::string(ZUB_TEST_DATA_DIR) + "/teamfile_sample.dat";
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const std::vector<std::string>& arguments) {
+    std::ostringstream out, err;
+    const int status = runTeamTool(arguments, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class TeamTool : public ::testing::Test {
+protected:
+    TeamTool()
+        : dir(fs::temp_directory_path() /
+              ("zub-team-test-" + std::to_string(std::random_device{}()))) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~TeamTool() override { fs::remove_all(dir); }
+    std::string at(const std::string& name) const { return (dir / name).string(); }
+
+    fs::path dir;
+};
+
+TEST(TeamToolCommandLine, AnswersQuestionsAndRefusesWrongUse) {
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+        const char* out; // a piece of what standard output must hold
+        const char* err; // the same of standard error
+    } cases[] = {
+        {"Version", {"--version"}, 0, "zub-team 1.0.0\n", ""},
+        {"Help", {"--help"}, 0, "build", ""},
+        {"HelpOfACommand", {"build", "--help"}, 0, "--people", ""},
+        {"NoArguments", {}, 2, "", "Try 'zub-team --help'"},
+        {"UnknownCommand", {"frob", "x.dat"}, 2, "", "'frob' is not a command"},
+        {"UnknownOption", {"check", "--frob", "x.dat"}, 2, "", "--frob"},
+        {"CheckWithoutFiles", {"check"}, 2, "", "FILE is required"},
+        {"ImportWithoutOutput", {"import", "x.csv"}, 2, "", "--output is required"},
+        {"ExportOfTwoFiles", {"export", "a.dat", "b.dat"}, 2, "", "At Most 1"},
+        {"BuildWithoutOutput", {"build", "t.csv"}, 2, "", "--output is required"},
+        {"YearNotANumber", {"build", "t.csv", "--year", "MCMXXVII", "-o", "x"}, 2, "", "--year"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome r = run(c.arguments);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        if (c.status == 0) {
+            EXPECT_EQ(r.err, "");
+        }
+    }
+}
+
+TEST_F(TeamTool, ExportAndImportGiveBackTheSameBytes) {
+    const Outcome toFile = run({"export", kSample, "-o", at("team.csv")});
+    EXPECT_EQ(toFile.status, 0) << toFile.err;
+    const Outcome toOutput = run({"export", kSample});
+    EXPECT_EQ(toOutput.status, 0) << toOutput.err;
+    EXPECT_EQ(toOutput.out, readBytes(at("team.csv")));
+    EXPECT_EQ(toOutput.out.substr(0, 3), "\xEF\xBB\xBF");
+
+    const Outcome back = run({"import", at("team.csv"), "-o", at("team.dat")});
+    EXPECT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(back.out + back.err, "");
+    EXPECT_EQ(readBytes(at("team.dat")), readBytes(kSample));
+}
+
+TEST_F(TeamTool, AFailedCommandSaysWhereAndChangesNoFile) {
+    ASSERT_EQ(run({"export", kSample, "-o", at("team.csv")}).status, 0);
+    std::string table = readBytes(at("team.csv"));
+    // Slot 01's AB, the fifth field of the third row.
+    table.replace(table.find(",412,"), 5, ",4x2,");
+    writeBytes(at("bad.csv"), table);
+    writeBytes(at("kept.dat"), "old bytes");
+
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string err;
+    } cases[] = {
+        {"ImportOfABadValue",
+         {"import", at("bad.csv"), "-o", at("kept.dat")},
+         at("bad.csv") + ":3:5: "},
+        {"ImportOfAMissingTable",
+         {"import", at("none.csv"), "-o", at("kept.dat")},
+         "Cannot open file"},
+        {"ExportOfAMissingTeam",
+         {"export", at("none.dat"), "-o", at("kept.dat")},
+         "Cannot open file"},
+        {"ExportIntoAFolder", {"export", kSample, "-o", dir.string()}, "Cannot create file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome r = run(c.arguments);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err.rfind("zub-team: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(readBytes(at("kept.dat")), "old bytes");
+    }
+}
+
+TEST_F(TeamTool, CheckSaysEachFindingAndGoesOnPastAFileItCannotRead) {
+    std::string shifted = readBytes(kSample);
+    shifted.replace(shifted.find("\r\n02") + 2, 2, "07"); // slot 02 numbered 07
+    writeBytes(at("shifted.dat"), shifted);
+
+    const Outcome clean = run({"check", kSample});
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_EQ(clean.out + clean.err, "");
+
+    const Outcome found = run({"check", at("none.dat"), at("shifted.dat"), kSample});
+    EXPECT_EQ(found.status, 1);
+    EXPECT_NE(found.err.find("Cannot open file " + at("none.dat")), std::string::npos);
+    EXPECT_NE(found.err.find(at("shifted.dat") + ":3:1: error: "), std::string::npos) << found.err;
+    EXPECT_EQ(found.err.find(kSample), std::string::npos) << found.err;
+}
+
+// Two teams of 1927 in the databank's own columns, with a traded pitcher's
+// two stints for one of them.
+const char kBatting[] = "playerID,yearID,stint,teamID,lgID,G,AB,R,H,2B,3B,HR,RBI,SB,CS,BB,SO\n"
+                        "ruthba01,1927,1,NYA,AL,151,540,158,192,29,8,60,165,7,6,137,89\n"
+                        "gehrilo01,1927,1,NYA,AL,155,584,149,218,52,18,47,173,10,8,109,84\n"
+                        "wanerpa01,1927,1,PIT,NL,155,623,114,237,42,18,9,131,5,0,60,14\n";
+const char kPitching[] = "playerID,yearID,stint,teamID,lgID,W,L,G,GS,SV,IPouts,H,ER,HR,BB,SO,ERA\n"
+                         "hoytwa01,1927,1,NYA,AL,22,7,36,32,1,768,242,75,10,54,86,2.63\n"
+                         "meadole01,1927,1,PIT,NL,19,10,40,38,0,897,315,120,12,58,60,3.61\n"
+                         "hillca01,1927,1,PIT,NL,12,4,20,10,0,300,100,40,4,20,30,3.60\n"
+                         "hillca01,1927,2,PIT,NL,10,7,23,21,0,300,100,20,4,20,30,1.80\n";
+const char kPeople[] = "playerID,nameFirst,nameLast,bats,throws\n"
+                       "ruthba01,Babe,Ruth,L,L\ngehrilo01,Lou,Gehrig,L,L\n"
+                       "wanerpa01,Paul,Waner,L,L\nhoytwa01,Waite,Hoyt,R,R\n"
+                       "meadole01,Lee,Meadows,R,R\nhillca01,Carmen,Hill,R,R\n";
+
+TEST_F(TeamTool, BuildWritesOneTeamOrAWholeSeason) {
+    writeBytes(at("Batting.csv"), kBatting);
+    writeBytes(at("Pitching.csv"), kPitching);
+    writeBytes(at("People.csv"), kPeople);
+    const std::vector<std::string> tables = {"build",    at("Batting.csv"), at("Pitching.csv"),
+                                             "--people", at("People.csv"),  "--year",
+                                             "1927"};
+    const auto with = [&](std::vector<std::string> more) {
+        std::vector<std::string> all = tables;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+
+    const Outcome one = run(with({"--team", "PIT", "-o", at("pit.dat")}));
+    EXPECT_EQ(one.status, 0) << one.err;
+    const std::string pit = readBytes(at("pit.dat"));
+    EXPECT_EQ(pit.substr(0, 20), "*N        1927 PIT  ");
+    // The stints added up: 600 outs are 200 innings, ERA 9 * 60 / 200.
+    EXPECT_NE(pit.find("Hill, C           200 200"), std::string::npos) << pit;
+    EXPECT_NE(pit.find(" 270 R  22 11  0  43  31"), std::string::npos) << pit;
+    EXPECT_EQ(run({"check", at("pit.dat")}).status, 0);
+
+    const Outcome refused = run(with({"-o", at("one.dat")}));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("--team"), std::string::npos) << refused.err;
+    EXPECT_FALSE(fs::exists(at("one.dat")));
+
+    const Outcome season = run(with({"-o", at("season") + "/"}));
+    EXPECT_EQ(season.status, 0) << season.err;
+    EXPECT_EQ(season.out, "wrote 2 team files into " + at("season") + "/\n");
+    EXPECT_EQ(readBytes(at("season/1927PIT.dat")), pit);
+    EXPECT_TRUE(fs::exists(at("season/1927NYA.dat")));
+
+    // A value no column holds fails its own team only.
+    std::string batting = kBatting;
+    batting.replace(batting.find("540"), 3, "5400");
+    writeBytes(at("Batting.csv"), batting);
+    const Outcome partly = run(with({"-o", at("partly") + "/"}));
+    EXPECT_EQ(partly.status, 1);
+    EXPECT_NE(partly.err.find(at("Batting.csv") + ":2: error: AB: "), std::string::npos)
+        << partly.err;
+    EXPECT_EQ(partly.out, "wrote 1 team file into " + at("partly") + "/; 1 team failed\n");
+    EXPECT_TRUE(fs::exists(at("partly/1927PIT.dat")));
+    EXPECT_FALSE(fs::exists(at("partly/1927NYA.dat")));
+}
+
+} // namespace
+} // namespace zub
