@@ -15,7 +15,9 @@
 #include "ReadTeamFile.h"
 #include "RemoveSlot.h"
 #include "ReorderSlots.h"
+#include "SeasonFiles.h"
 #include "TApplication.h"
+#include "TeamCsv.h"
 #include "TeamFileReadAhead.h"
 #include "TeamHeader.h"
 #include "WriteTeamFile.h"
@@ -231,7 +233,10 @@ void TForm1::Button6Click(QObject*) {
     // and the fields stay, so no unsaved work is lost.
     if (!OpenDialog1.execute(this))
         return;
-    LineStore lines = readTeamFile(OpenDialog1.fileName.toStdString());
+    const std::string name = OpenDialog1.fileName.toStdString();
+    // A spreadsheet gives a roster too: a team's own table, or the
+    // statistics of one team built into one.
+    LineStore lines = namesTable(name) ? rosterFromTableFile(name) : readTeamFile(name);
     ListBox1->items().assign(std::move(lines));
     decodeHeader();
     ListBox1->setItemIndex(1);
@@ -243,7 +248,11 @@ void TForm1::Button7Click(QObject*) {
         SaveDialog1.initialDir = StartDir;
     if (!SaveDialog1.execute(this))
         return;
-    writeTeamFile(SaveDialog1.fileName.toStdString(), ListBox1->items().store());
+    const std::string name = SaveDialog1.fileName.toStdString();
+    if (namesTable(name))
+        writeTeamCsvFile(name, ListBox1->items().store());
+    else
+        writeTeamFile(name, ListBox1->items().store());
 }
 
 void TForm1::Button9Click(QObject*) {

@@ -145,11 +145,10 @@ void TForm1::createControls() {
 
     OpenDialog1.title = QStringLiteral("Load a data file");
     SaveDialog1.title = QStringLiteral("Save a data file");
-    for (TFileDialog* dialog : {&OpenDialog1, &SaveDialog1}) {
-        dialog->filterName = QStringLiteral("ZUB dat files");
-        dialog->filterPattern = QStringLiteral("*.dat");
-        dialog->defaultExt = QStringLiteral("DAT");
-    }
+    for (TFileDialog* dialog : {&OpenDialog1, &SaveDialog1})
+        dialog->fileTypes = {
+            {QStringLiteral("ZUB dat files"), QStringLiteral("*.dat"), QStringLiteral("DAT")},
+            {QStringLiteral("Spreadsheet"), QStringLiteral("*.csv"), QStringLiteral("csv")}};
     SaveDialog1.fileName = QStringLiteral("Untitled");
 
     setTabOrders();

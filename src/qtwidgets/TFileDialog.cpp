@@ -34,18 +34,38 @@ bool TFileDialog::execute(QWidget* parent) {
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
-    dialog.setNameFilter(filterName + QStringLiteral(" (") + caseInsensitivePattern(filterPattern) +
-                         QLatin1Char(')'));
-    dialog.setDefaultSuffix(defaultExt);
+    QStringList filters;
+    for (const FileType& type : fileTypes)
+        filters << type.name + QStringLiteral(" (") + caseInsensitivePattern(type.pattern) +
+                       QLatin1Char(')');
+    dialog.setNameFilters(filters);
+    // A typed name without an extension takes the chosen type's.
+    const auto choose = [&](int index) {
+        if (index < 0 || index >= fileTypes.size())
+            return;
+        fileType = index;
+        dialog.setDefaultSuffix(fileTypes[index].defaultExt);
+    };
+    const int chosenBefore = fileType;
+    choose(fileType);
+    if (fileType < filters.size())
+        dialog.selectNameFilter(filters[fileType]);
+    QObject::connect(&dialog, &QFileDialog::filterSelected,
+                     [&](const QString& filter) { choose(filters.indexOf(filter)); });
     if (!initialDir.isEmpty())
         dialog.setDirectory(initialDir);
     if (!fileName.isEmpty())
         dialog.selectFile(fileName);
-    if (dialog.exec() != QDialog::Accepted)
+    // A cancelled dialog keeps its earlier choice.
+    if (dialog.exec() != QDialog::Accepted) {
+        fileType = chosenBefore;
         return false;
+    }
     const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty())
+    if (chosen.isEmpty()) {
+        fileType = chosenBefore;
         return false;
+    }
     fileName = QFileInfo(chosen.first()).absoluteFilePath();
     return true;
 }

@@ -5,6 +5,7 @@
 // window and keeping their state between uses (the last file name chosen is
 // offered again). No question is asked before an existing file is replaced.
 
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -17,12 +18,18 @@ public:
 
     explicit TFileDialog(Kind kind) : m_kind(kind) {}
 
+    // One entry of the list of file types: its name, the pattern it shows
+    // (e.g. "*.dat") and the extension added to a typed name that has none.
+    struct FileType {
+        QString name;
+        QString pattern;
+        QString defaultExt;
+    };
+
     QString title;
-    // One entry: its name and the pattern it shows, e.g. "*.dat".
-    QString filterName;
-    QString filterPattern;
-    // Added to a typed name that has no extension.
-    QString defaultExt;
+    QList<FileType> fileTypes;
+    // The type chosen last, offered again; the first at the first use.
+    int fileType = 0;
     QString fileName;
     QString initialDir;
 
