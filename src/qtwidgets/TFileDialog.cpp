@@ -35,9 +35,15 @@ bool TFileDialog::execute(QWidget* parent) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
     QStringList filters;
-    for (const FileType& type : fileTypes)
-        filters << type.name + QStringLiteral(" (") + caseInsensitivePattern(type.pattern) +
-                       QLatin1Char(')');
+    // The pattern as given comes first: a save dialog puts its extension in
+    // place of a typed name's when the user picks another type.
+    for (const FileType& type : fileTypes) {
+        QString patterns = type.pattern;
+        const QString anyCase = caseInsensitivePattern(type.pattern);
+        if (anyCase != type.pattern)
+            patterns += QLatin1Char(' ') + anyCase;
+        filters << type.name + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
     dialog.setNameFilters(filters);
     // A typed name without an extension takes the chosen type's.
     const auto choose = [&](int index) {
@@ -50,8 +56,13 @@ bool TFileDialog::execute(QWidget* parent) {
     choose(fileType);
     if (fileType < filters.size())
         dialog.selectNameFilter(filters[fileType]);
-    QObject::connect(&dialog, &QFileDialog::filterSelected,
-                     [&](const QString& filter) { choose(filters.indexOf(filter)); });
+    // The signal carries the entry as the list shows it: its name alone,
+    // since the patterns are hidden.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, [&](const QString& shown) {
+        for (int i = 0; i < fileTypes.size(); ++i)
+            if (shown == fileTypes[i].name || shown == filters[i])
+                choose(i);
+    });
     if (!initialDir.isEmpty())
         dialog.setDirectory(initialDir);
     if (!fileName.isEmpty())
