@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "BattingTable.h"
 
-#include "BenchSupport.h"
-
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <stdexcept>
 
 namespace zub::bench {
 
@@ -87,12 +87,22 @@ std::string battingTeamId(int index) {
 void writeBattingTable(const std::string& path, int rows) {
     std::string text = "playerID,yearID,stint,teamID,lgID,G,AB,R,H,2B,3B,HR,RBI,SB,CS,BB,SO,IBB,"
                        "HBP,SH,SF,GIDP\r\n";
+    // Written a season at a time, so this process stays small for the memory
+    // counters of the children it starts later.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        throw std::runtime_error("cannot create " + path);
     int written = 0;
-    for (int year = kBattingFirstYear; written < rows; ++year)
+    for (int year = kBattingFirstYear; written < rows; ++year) {
         for (int team = 0; team < kBattingTeams && written < rows; ++team)
             for (int row = 0; row < kBattingRowsPerTeam && written < rows; ++row, ++written)
                 appendRow(text, year, team, row);
-    plainWrite(path, text, false);
+        if (std::fwrite(text.data(), 1, text.size(), file) != text.size())
+            throw std::runtime_error("cannot write " + path);
+        text.clear();
+    }
+    if (std::fclose(file) != 0)
+        throw std::runtime_error("cannot write " + path);
 }
 
 } // namespace zub::bench

@@ -18,12 +18,14 @@
 #include <csv.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,6 +141,22 @@ void pythonCsv(const std::string& path) {
 
 constexpr const char kChildFlag[] = "--zub-interchange-child";
 
+// The process's own high-water mark (VmHWM, KiB) into `path`. ru_maxrss
+// starts from the spawning process's peak, which hides a peak below it.
+void writeOwnPeak(const std::string& path) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:"))
+            std::ofstream(path) << std::stol(line.substr(6));
+}
+
+long ownPeakKiB(const std::string& path) {
+    long kib = -1;
+    std::ifstream(path) >> kib;
+    return kib;
+}
+
 // What a child does: "none", "export", "import" or "build" from `in` (into
 // `out`), then exits.
 int runChild(const std::string& what, const std::string& in, const std::string& out) {
@@ -146,8 +164,10 @@ int runChild(const std::string& what, const std::string& in, const std::string& 
         exportTeam(in, out);
     else if (what == "import")
         importTeam(in, out);
-    else if (what == "build")
-        return buildTeam(in).ok() ? 0 : 1;
+    else if (what == "build" && !buildTeam(in).ok())
+        return 1;
+    if (what == "build" || what == "none")
+        writeOwnPeak(out);
     return 0;
 }
 
@@ -157,8 +177,26 @@ double peakMiB(const char* what, const std::string& in, const std::string& out) 
 
 // ---- Benchmarks ----
 
+// The generated team file goes into the table as values, as a real team's
+// player lines do, not as whole lines, which would spare the field work.
+bool exportsAsValues(const std::string& teamFile) {
+    const LineStore lines = readTeamFile(teamFile);
+    TeamRowKinds kinds;
+    std::vector<std::string> row;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        teamLineToRow(lines[i], kinds.next(lines[i]), row);
+        if (!row.back().empty())
+            return false;
+    }
+    return true;
+}
+
 void exportBench(benchmark::State& state) {
     const std::string team = files->largeFile();
+    if (!exportsAsValues(team)) {
+        state.SkipWithError("a generated line goes whole into the table");
+        return;
+    }
     const std::string bytes = fileBytes(team);
     const std::string copy = files->folder() + "/copy.dat";
     SideBySide timing({"copy"});
@@ -172,23 +210,46 @@ void exportBench(benchmark::State& state) {
 
 void importBench(benchmark::State& state) {
     const std::string table = teamTable();
+    if (!std::filesystem::exists(table))
+        exportTeam(files->largeFile(), table);
     const std::string bytes = fileBytes(table);
     const std::string team = files->folder() + "/imported.dat";
     const std::string copy = files->folder() + "/copy.csv";
-    SideBySide timing({"copy"});
+    // libcsv alone over the table, for where the import's time goes.
+    SideBySide timing({"copy", "libcsv"});
     for (auto _ : state)
-        timing.iteration(state, {[&] { plainCopy(table, bytes, copy); }},
+        timing.iteration(state,
+                         {[&] { plainCopy(table, bytes, copy); },
+                          [&] { benchmark::DoNotOptimize(bareLibcsv(table)); }},
                          [&] { importTeam(table, team); });
     timing.report(state);
     if (fileBytes(team) != fileBytes(files->largeFile()))
         state.SkipWithError("the imported team differs from the exported one");
 }
 
-// x_file: (peak - empty process) / team file size.
+// A child spawned with this process's memory shares it until it runs the
+// program, and its peak then starts from this process's: the peaks are
+// measured first, while this process is small.
+bool parentIsSmall(benchmark::State& state) {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    if (usage.ru_maxrss < 64 << 10)
+        return true;
+    state.SkipWithError("run before the timed benchmarks, while this process is small");
+    return false;
+}
+
+// x_file: (peak - empty process) / team file size. The import reads the
+// table the export child wrote.
 void peakMemory(benchmark::State& state, const char* what) {
+    if (!parentIsSmall(state))
+        return;
     const bool exporting = std::string(what) == "export";
-    const std::string in = exporting ? files->largeFile() : teamTable();
-    const std::string out = files->folder() + (exporting ? "/peak.csv" : "/peak.dat");
+    const std::string table = files->folder() + "/peak.csv";
+    const std::string in = exporting ? files->largeFile() : table;
+    const std::string out = exporting ? table : files->folder() + "/peak.dat";
+    if (!exporting && !std::filesystem::exists(table))
+        peakMiB("export", files->largeFile(), table);
     for (auto _ : state) {
         state.counters["empty_child_MiB"] = peakMiB("none", in, out);
         state.counters["peak_MiB"] = peakMiB(what, in, out);
@@ -201,6 +262,13 @@ void peakMemory(benchmark::State& state, const char* what) {
 
 template <typename Build> void buildBench(benchmark::State& state, Build build) {
     const std::string table = battingTable(kSmallTable);
+    const BuiltTeam built = buildTeam(table);
+    const CsvCounts counts = bareLibcsv(table);
+    if (!built.ok() || built.lines.size() != 37 || counts.rows != kSmallTable + 1 ||
+        counts.fields != counts.rows * 22) {
+        state.SkipWithError("the batting table gives no team, or has another shape");
+        return;
+    }
     SideBySide timing({"libcsv", "python_csv"});
     for (auto _ : state)
         timing.iteration(
@@ -223,42 +291,24 @@ void buildSeasonBench(benchmark::State& state) {
 // The build keeps one team's totals whatever the table's length: its peak
 // is the same for four times the rows.
 void buildPeakMemory(benchmark::State& state) {
+    if (!parentIsSmall(state))
+        return;
+    const std::string peak = files->folder() + "/peak.txt";
     for (auto _ : state) {
-        state.counters["empty_child_MiB"] = peakMiB("none", battingTable(kSmallTable), {});
-        state.counters["peak_100k_MiB"] = peakMiB("build", battingTable(kSmallTable), {});
-        state.counters["peak_400k_MiB"] = peakMiB("build", battingTable(kLargeTable), {});
+        state.counters["empty_child_MiB"] = peakMiB("none", battingTable(kSmallTable), peak);
+        state.counters["own_empty_KiB"] = static_cast<double>(ownPeakKiB(peak));
+        state.counters["peak_100k_MiB"] = peakMiB("build", battingTable(kSmallTable), peak);
+        state.counters["own_100k_KiB"] = static_cast<double>(ownPeakKiB(peak));
+        state.counters["peak_400k_MiB"] = peakMiB("build", battingTable(kLargeTable), peak);
+        state.counters["own_400k_KiB"] = static_cast<double>(ownPeakKiB(peak));
     }
-    state.counters["growth_KiB"] =
-        (state.counters["peak_400k_MiB"] - state.counters["peak_100k_MiB"]) * 1024;
-}
-
-// Checks before timing: the generated team file goes into the table as
-// values (not whole lines, which would cost no field work), and the build
-// gives a roster for the chosen team.
-void checkInputs() {
-    const LineStore lines = readTeamFile(files->largeFile());
-    TeamRowKinds kinds;
-    std::vector<std::string> row;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        teamLineToRow(lines[i], kinds.next(lines[i]), row);
-        if (!row.back().empty())
-            throw std::runtime_error("line " + std::to_string(i) + " goes whole into the table");
-    }
-    exportTeam(files->largeFile(), teamTable());
-    const BuiltTeam built = buildTeam(battingTable(kSmallTable));
-    if (!built.ok() || built.lines.size() != 37)
-        throw std::runtime_error("the build of one team failed");
-    const CsvCounts counts = bareLibcsv(battingTable(kSmallTable));
-    if (counts.rows != kSmallTable + 1 || counts.fields != counts.rows * 22)
-        throw std::runtime_error("the batting table has another shape");
+    state.counters["growth_KiB"] = state.counters["own_400k_KiB"] - state.counters["own_100k_KiB"];
 }
 
 void registerAll() {
     const auto large = [](benchmark::internal::Benchmark* b) {
         b->UseManualTime()->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)->MinTime(3.0);
     };
-    large(benchmark::RegisterBenchmark("ExportTeamCsv/1M_lines", exportBench));
-    large(benchmark::RegisterBenchmark("ImportTeamCsv/1M_lines", importBench));
     for (const char* what : {"export", "import"})
         benchmark::RegisterBenchmark((std::string(what) == "export" ? "ExportPeakMemory/1M_lines"
                                                                     : "ImportPeakMemory/1M_lines"),
@@ -266,12 +316,14 @@ void registerAll() {
             ->Iterations(1)
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
-    large(benchmark::RegisterBenchmark("BuildFromTable/100k_rows", buildOneBench));
-    large(benchmark::RegisterBenchmark("BuildSeason/100k_rows", buildSeasonBench));
     benchmark::RegisterBenchmark("BuildPeakMemory/100k_400k_rows", buildPeakMemory)
         ->Iterations(1)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
+    large(benchmark::RegisterBenchmark("ExportTeamCsv/1M_lines", exportBench));
+    large(benchmark::RegisterBenchmark("ImportTeamCsv/1M_lines", importBench));
+    large(benchmark::RegisterBenchmark("BuildFromTable/100k_rows", buildOneBench));
+    large(benchmark::RegisterBenchmark("BuildSeason/100k_rows", buildSeasonBench));
 }
 
 } // namespace
@@ -288,7 +340,6 @@ int main(int argc, char** argv) {
                                   zub::bench::kSmallTable);
     zub::bench::writeBattingTable(zub::bench::battingTable(zub::bench::kLargeTable),
                                   zub::bench::kLargeTable);
-    zub::bench::checkInputs();
     zub::bench::registerAll();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
