@@ -16,7 +16,10 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zub::bench {
@@ -170,19 +173,53 @@ void plainWrite(const std::string& path, const std::string& bytes, bool sync) {
     ::close(fd);
 }
 
+double childPeakMiB(const std::string& program, const std::vector<std::string>& argv) {
+    std::vector<std::string> args = argv;
+    std::vector<char*> pointers;
+    for (std::string& arg : args)
+        pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, pointers.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
+}
+
 SideBySide::SideBySide(std::vector<std::string> floorNames)
     : m_names(std::move(floorNames)), m_floors(m_names.size()) {}
 
+namespace {
+
+double seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+}
+
+// CPU time of the children waited for so far.
+double childrenCpu() {
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+} // namespace
+
 SideBySide::Total SideBySide::lap(const std::function<void()>& work) {
     timespec cpu0, cpu1;
+    const double children0 = childrenCpu();
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
     const auto wall0 = std::chrono::steady_clock::now();
     work();
     const auto wall1 = std::chrono::steady_clock::now();
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+    const double children1 = childrenCpu();
     return {std::chrono::duration<double>(wall1 - wall0).count(),
             static_cast<double>(cpu1.tv_sec - cpu0.tv_sec) +
-                static_cast<double>(cpu1.tv_nsec - cpu0.tv_nsec) * 1e-9};
+                static_cast<double>(cpu1.tv_nsec - cpu0.tv_nsec) * 1e-9 + children1 - children0};
 }
 
 void SideBySide::iteration(benchmark::State& state,

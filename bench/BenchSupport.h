@@ -53,6 +53,12 @@ std::vector<std::string> plainReadAndSplit(const std::string& path);
 // optionally followed by fsync.
 void plainWrite(const std::string& path, const std::string& bytes, bool sync);
 
+// Runs `program` (a path, or a name looked up in PATH) with `argv` (argv[0]
+// first) as a fresh process and waits for it. Gives its peak resident memory
+// (ru_maxrss) in MiB, or -1 when it could not start or did not exit with 0.
+// A process spawned, not forked, shares none of this one's heap.
+double childPeakMiB(const std::string& program, const std::vector<std::string>& argv);
+
 // Times the measured code and its floors in the same iterations, each in
 // turn first, so a change in the machine's load or in the heap's state hits
 // them alike. The benchmark's time is the measured code's (UseManualTime);
@@ -63,6 +69,8 @@ class SideBySide {
 public:
     explicit SideBySide(std::vector<std::string> floorNames);
 
+    // A lap's CPU time is this process's and that of the children it waited
+    // for during the lap (a floor that is another program).
     // Runs every floor and then the measured code, or the measured code first,
     // turn about; sets the iteration time to the measured code's wall time.
     void iteration(benchmark::State& state, const std::vector<std::function<void()>>& floors,

@@ -10,15 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace zub::bench {
 namespace {
@@ -50,23 +45,9 @@ int runLoadChild(const std::string& what, const std::string& path) {
 }
 
 // Peak resident memory of a fresh process of this program that loads the
-// file, in MiB. The process is spawned, not forked, so this process's heap is
-// never shared copy-on-write (which slowed the later benchmarks down); the
-// "none" child is the baseline of an empty process.
-double childPeakMiB(const char* what, const std::string& path) {
-    std::string flag = kLoadChildFlag;
-    std::string whatArg = what;
-    std::string pathArg = path;
-    char* argv[] = {flag.data(), whatArg.data(), pathArg.data(), nullptr};
-    pid_t pid = 0;
-    if (::posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv, environ) != 0)
-        return -1;
-    int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
+// file, in MiB; the "none" child is the baseline of an empty process.
+double loadPeakMiB(const char* what, const std::string& path) {
+    return childPeakMiB("/proc/self/exe", {kLoadChildFlag, what, path});
 }
 
 // The floor is the file's text alone: what a load holds beyond it is the
@@ -74,9 +55,9 @@ double childPeakMiB(const char* what, const std::string& path) {
 void loadPeakMemory(benchmark::State& state, bool lineEnds) {
     const std::string path = lineEnds ? files->lineEndsFile() : files->largeFile();
     for (auto _ : state) {
-        state.counters["empty_child_MiB"] = childPeakMiB("none", path);
-        state.counters["floor_peak_MiB"] = childPeakMiB("floor", path);
-        state.counters["load_peak_MiB"] = childPeakMiB("team", path);
+        state.counters["empty_child_MiB"] = loadPeakMiB("none", path);
+        state.counters["floor_peak_MiB"] = loadPeakMiB("floor", path);
+        state.counters["load_peak_MiB"] = loadPeakMiB("team", path);
     }
     struct stat st {};
     ::stat(path.c_str(), &st);

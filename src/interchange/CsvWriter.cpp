@@ -9,7 +9,12 @@ CsvWriter::CsvWriter(ByteSink& sink, char separator) : m_sink(sink), m_separator
 }
 
 bool CsvWriter::needsQuotes(std::string_view field) {
-    return field.find_first_of("\",;\t\r\n") != std::string_view::npos;
+    // One pass over the field: find_first_of looks each byte up in the set
+    // with a call of its own.
+    for (const char c : field)
+        if (c == '"' || c == ',' || c == ';' || c == '\t' || c == '\r' || c == '\n')
+            return true;
+    return false;
 }
 
 // libcsv's csv_write puts every field in quotes, which a spreadsheet reads

@@ -40,6 +40,32 @@ constexpr PlayerColumn kPlayerColumns[] = {
     {23, 0, 26}, {24, 0, 24}, {25, 16, 0}, {27, 17, 0}, {29, 18, 0}, {31, 19, 0}};
 // clang-format on
 
+// The entry fields of each player column, looked up once: a table of a
+// million rows would otherwise search the layout for each of its values.
+struct PlayerSpec {
+    const FieldLayout* batter;
+    const FieldLayout* pitcher;
+    const FieldLayout& of(bool isPitcher) const { return isPitcher ? *pitcher : *batter; }
+};
+const std::array<PlayerSpec, std::size(kPlayerColumns)>& playerSpecs() {
+    static const auto specs = [] {
+        std::array<PlayerSpec, std::size(kPlayerColumns)> out{};
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const PlayerColumn& pc = kPlayerColumns[i];
+            out[i].batter = pc.batterField ? &fieldLayout(pc.batterField) : nullptr;
+            out[i].pitcher = pc.pitcherField ? &fieldLayout(pc.pitcherField) : nullptr;
+        }
+        return out;
+    }();
+    return specs;
+}
+
+std::size_t playerLineLength(bool pitcher) {
+    static const std::size_t batter = blankLine("00", false).size();
+    static const std::size_t pitcherLength = blankLine("00", true).size();
+    return pitcher ? pitcherLength : batter;
+}
+
 // The team line's fields stand where TeamHeader keeps them (League at 2,
 // Division at 10, Year at 11-14, Team at 16-27), as wide as their entry
 // fields; the defense word where the batter's DEF column is.
@@ -147,14 +173,14 @@ bool textValue(std::string_view text, std::string& out, bool mayBeEmpty) {
 }
 
 bool playerValues(std::string_view line, bool pitcher, std::vector<std::string>& row) {
-    if (line.size() != blankLine("00", pitcher).size() || !isDigit(line[0]) || !isDigit(line[1]))
+    if (line.size() != playerLineLength(pitcher) || !isDigit(line[0]) || !isDigit(line[1]))
         return false;
     row[kSlot] = std::to_string((line[0] - '0') * 10 + (line[1] - '0'));
-    for (const PlayerColumn& pc : kPlayerColumns) {
-        const int field = pitcher ? pc.pitcherField : pc.batterField;
-        if (field == 0)
+    for (std::size_t i = 0; i < std::size(kPlayerColumns); ++i) {
+        const PlayerColumn& pc = kPlayerColumns[i];
+        if ((pitcher ? pc.pitcherField : pc.batterField) == 0)
             continue;
-        const FieldLayout& spec = fieldLayout(field);
+        const FieldLayout& spec = playerSpecs()[i].of(pitcher);
         const Columns& cols = columnsOf(spec, pitcher);
         const std::string_view text = line.substr(cols.first - 1, cols.last - cols.first + 1);
         std::string& value = row[pc.column];
@@ -218,6 +244,11 @@ bool benchValues(std::string_view line, std::vector<std::string>& row) {
 
 // ---- A row's values as a line (reading) ----
 
+bool holdsLineEndOrNul(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+}
+
 class RowReader {
 public:
     RowReader(const std::vector<std::string>& row, const std::string& fileName,
@@ -239,30 +270,33 @@ public:
         std::string out;
         if (!utf8ToCp1252(value(column), out))
             failValue(column, "holds a character with no Windows-1252 form");
-        if (out.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+        if (holdsLineEndOrNul(out))
             failValue(column, "holds a line end or a NUL, which a team file cannot hold");
         return out;
     }
 
-    std::string fitted(std::size_t column, std::size_t width) const {
-        std::string out = bytes(column);
-        if (out.size() > width)
+    void checkWidth(std::size_t column, const std::string& value, std::size_t width) const {
+        if (value.size() > width)
             failValue(column, "is longer than its " + std::to_string(width) +
                                   (width == 1 ? " character" : " characters"));
-        return out;
     }
 
+    // Right-aligned digits, `width` wide.
     std::string number(std::size_t column, std::size_t width) const {
         std::string digits = bytes(column);
         if (!std::all_of(digits.begin(), digits.end(), isDigit))
             failValue(column, "holds a character other than a digit");
-        digits = fitted(column, width);
-        return std::string(width - digits.size(), ' ') + digits;
+        checkWidth(column, digits, width);
+        digits.insert(0, width - digits.size(), ' ');
+        return digits;
     }
 
+    // Left-aligned, padded with spaces to `width`.
     std::string text(std::size_t column, std::size_t width) const {
-        std::string out = fitted(column, width);
-        return out + std::string(width - out.size(), ' ');
+        std::string out = bytes(column);
+        checkWidth(column, out, width);
+        out.resize(width, ' ');
+        return out;
     }
 
     void requireEmpty(std::size_t column, std::string_view kind) const {
@@ -286,7 +320,7 @@ private:
 };
 
 void place(std::string& line, int first, std::string_view bytes) {
-    line.replace(static_cast<std::size_t>(first - 1), bytes.size(), bytes);
+    std::copy(bytes.begin(), bytes.end(), line.begin() + (first - 1));
 }
 
 std::string playerLine(const RowReader& r, bool pitcher, std::string_view kind) {
@@ -296,15 +330,15 @@ std::string playerLine(const RowReader& r, bool pitcher, std::string_view kind) 
     if (slot[0] == ' ')
         slot[0] = '0';
     std::string line = blankLine(slot, pitcher);
-    for (const PlayerColumn& pc : kPlayerColumns) {
-        const int field = pitcher ? pc.pitcherField : pc.batterField;
-        if (field == 0) {
+    for (std::size_t i = 0; i < std::size(kPlayerColumns); ++i) {
+        const PlayerColumn& pc = kPlayerColumns[i];
+        if ((pitcher ? pc.pitcherField : pc.batterField) == 0) {
             r.requireEmpty(pc.column, kind);
-            if (typeOf(fieldLayout(pc.batterField + pc.pitcherField)) == ValueType::GamP)
+            if (typeOf(playerSpecs()[i].of(!pitcher)) == ValueType::GamP)
                 r.requireEmpty(pc.column + 1, kind);
             continue;
         }
-        const FieldLayout& spec = fieldLayout(field);
+        const FieldLayout& spec = playerSpecs()[i].of(pitcher);
         const Columns& cols = columnsOf(spec, pitcher);
         const auto width = static_cast<std::size_t>(spec.width);
         switch (typeOf(spec)) {
@@ -366,7 +400,7 @@ std::string wholeLine(const RowReader& r) {
     std::string line;
     if (!utf8ToCp1252(wrapped.substr(1, wrapped.size() - 2), line))
         r.failValue(kLine, "holds a character with no Windows-1252 form");
-    if (line.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+    if (holdsLineEndOrNul(line))
         r.failValue(kLine, "holds a line end or a NUL, which a team file cannot hold");
     if (line.size() > kMaxLineLength)
         r.failValue(kLine, "is longer than " + std::to_string(kMaxLineLength) + " characters");

@@ -8,6 +8,14 @@ namespace zub {
 
 namespace {
 
+// Where the run of ASCII bytes from `at` ends: such bytes are the same
+// character in UTF-8 and in Windows-1252, so a run is taken whole.
+std::size_t asciiEnd(std::string_view text, std::size_t at) {
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80)
+        ++at;
+    return at;
+}
+
 // The length of the sequence starting at `text[at]` and its character, or 0
 // for an invalid one; -1 when the text ends inside a sequence that is valid
 // so far.
@@ -57,7 +65,7 @@ int sequenceAt(std::string_view text, std::size_t at, char32_t& character) {
 
 bool isValidUtf8(std::string_view text, bool mayBeCut) {
     std::size_t at = 0;
-    while (at < text.size()) {
+    while ((at = asciiEnd(text, at)) < text.size()) {
         char32_t character;
         const int length = sequenceAt(text, at, character);
         if (length == -1)
@@ -70,7 +78,9 @@ bool isValidUtf8(std::string_view text, bool mayBeCut) {
 }
 
 void appendCp1252AsUtf8(std::string& out, std::string_view bytes) {
-    for (const char b : bytes) {
+    const std::size_t ascii = asciiEnd(bytes, 0);
+    out.append(bytes.substr(0, ascii));
+    for (const char b : bytes.substr(ascii)) {
         const char32_t c = cp1252ToUnicode(static_cast<unsigned char>(b));
         if (c < 0x80) {
             out += static_cast<char>(c);
@@ -87,7 +97,11 @@ void appendCp1252AsUtf8(std::string& out, std::string_view bytes) {
 
 bool utf8ToCp1252(std::string_view text, std::string& out) {
     std::size_t at = 0;
-    while (at < text.size()) {
+    for (;;) {
+        const std::size_t end = asciiEnd(text, at);
+        out.append(text.substr(at, end - at));
+        if ((at = end) == text.size())
+            break;
         char32_t character;
         const int length = sequenceAt(text, at, character);
         char byte;
