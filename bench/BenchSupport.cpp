@@ -173,6 +173,17 @@ void plainWrite(const std::string& path, const std::string& bytes, bool sync) {
     ::close(fd);
 }
 
+double fileMiB(const std::string& path) {
+    return static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
+}
+
+void reportPeakOverFile(benchmark::State& state, const std::string& path, double peakMiB,
+                        double emptyMiB) {
+    const double file = fileMiB(path);
+    state.counters["file_MiB"] = file;
+    state.counters["x_file"] = (peakMiB - emptyMiB) / file;
+}
+
 double childPeakMiB(const std::string& program, const std::vector<std::string>& argv) {
     std::vector<std::string> args = argv;
     std::vector<char*> pointers;

@@ -59,6 +59,14 @@ void plainWrite(const std::string& path, const std::string& bytes, bool sync);
 // A process spawned, not forked, shares none of this one's heap.
 double childPeakMiB(const std::string& program, const std::vector<std::string>& argv);
 
+// A file's size in MiB.
+double fileMiB(const std::string& path);
+// The peak memory counters against a file: file_MiB, and x_file, what a
+// process held beyond an empty one (`peakMiB` - `emptyMiB`) over the file's
+// size.
+void reportPeakOverFile(benchmark::State& state, const std::string& path, double peakMiB,
+                        double emptyMiB);
+
 // Times the measured code and its floors in the same iterations, each in
 // turn first, so a change in the machine's load or in the heap's state hits
 // them alike. The benchmark's time is the measured code's (UseManualTime);

@@ -52,10 +52,6 @@ BuildOptions oneTeam() {
     return BuildOptions{kYear, battingTeamId(2), false};
 }
 
-double fileMiB(const std::string& path) {
-    return static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
-}
-
 // ---- The work measured, as zub-team does it ----
 
 void exportTeam(const std::string& teamFile, const std::string& csvFile) {
@@ -254,10 +250,8 @@ void peakMemory(benchmark::State& state, const char* what) {
         state.counters["empty_child_MiB"] = peakMiB("none", in, out);
         state.counters["peak_MiB"] = peakMiB(what, in, out);
     }
-    const double file = fileMiB(files->largeFile());
-    state.counters["file_MiB"] = file;
-    state.counters["x_file"] =
-        (state.counters["peak_MiB"] - state.counters["empty_child_MiB"]) / file;
+    reportPeakOverFile(state, files->largeFile(), state.counters["peak_MiB"],
+                       state.counters["empty_child_MiB"]);
 }
 
 template <typename Build> void buildBench(benchmark::State& state, Build build) {

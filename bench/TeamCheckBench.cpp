@@ -16,9 +16,7 @@
 #include <string_view>
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,35 +68,19 @@ constexpr const char kChildFlag[] = "--zub-check-child";
 // Peak resident memory of a fresh process of this program that reads the
 // large file ("floor") or reads and checks it ("check"), or does nothing
 // ("none"), in MiB.
-double childPeakMiB(const char* what, const std::string& path) {
-    std::string flag = kChildFlag;
-    std::string whatArg = what;
-    std::string pathArg = path;
-    char* argv[] = {flag.data(), whatArg.data(), pathArg.data(), nullptr};
-    pid_t pid = 0;
-    if (::posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv, environ) != 0)
-        return -1;
-    int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+double checkPeakMiB(const char* what, const std::string& path) {
+    return childPeakMiB("/proc/self/exe", {kChildFlag, what, path});
 }
 
 void checkPeakMemory(benchmark::State& state) {
     const std::string path = files->largeFile();
     for (auto _ : state) {
-        state.counters["empty_child_MiB"] = childPeakMiB("none", path);
-        state.counters["floor_peak_MiB"] = childPeakMiB("floor", path);
-        state.counters["check_peak_MiB"] = childPeakMiB("check", path);
+        state.counters["empty_child_MiB"] = checkPeakMiB("none", path);
+        state.counters["floor_peak_MiB"] = checkPeakMiB("floor", path);
+        state.counters["check_peak_MiB"] = checkPeakMiB("check", path);
     }
-    struct stat st {};
-    ::stat(path.c_str(), &st);
-    const double file = static_cast<double>(st.st_size) / (1024.0 * 1024.0);
-    state.counters["file_MiB"] = file;
-    state.counters["x_file"] =
-        (state.counters["check_peak_MiB"] - state.counters["empty_child_MiB"]) / file;
+    reportPeakOverFile(state, path, state.counters["check_peak_MiB"],
+                       state.counters["empty_child_MiB"]);
 }
 
 void registerAll() {

@@ -59,12 +59,9 @@ void loadPeakMemory(benchmark::State& state, bool lineEnds) {
         state.counters["floor_peak_MiB"] = loadPeakMiB("floor", path);
         state.counters["load_peak_MiB"] = loadPeakMiB("team", path);
     }
-    struct stat st {};
-    ::stat(path.c_str(), &st);
-    const double file = static_cast<double>(st.st_size) / (1024.0 * 1024.0);
-    state.counters["file_MiB"] = file;
+    reportPeakOverFile(state, path, state.counters["load_peak_MiB"],
+                       state.counters["empty_child_MiB"]);
     const double load = state.counters["load_peak_MiB"] - state.counters["empty_child_MiB"];
-    state.counters["x_file"] = load / file;
     state.counters["bytes_a_line"] =
         load * 1024 * 1024 / (lineEnds ? BenchFiles::kLineEndCount : BenchFiles::kLargeLineCount);
 }
