@@ -19,33 +19,35 @@ class BufferedSave : public ByteSink {
 public:
     BufferedSave(FileSave& file, std::size_t capacity)
         : m_file(file), m_capacity(std::max<std::size_t>(capacity, 1)),
-          m_buffer(std::make_unique_for_overwrite<char[]>(m_capacity)) {}
-
-    void write(std::string_view bytes) override {
-        const char* data = bytes.data();
-        std::size_t size = bytes.size();
-        while (size > 0) {
-            if (m_used == m_capacity)
-                flush();
-            const std::size_t chunk = std::min(size, m_capacity - m_used);
-            std::memcpy(m_buffer.get() + m_used, data, chunk);
-            m_used += chunk;
-            data += chunk;
-            size -= chunk;
-        }
+          m_buffer(std::make_unique_for_overwrite<char[]>(m_capacity)) {
+        m_next = m_buffer.get();
+        m_end = m_next + m_capacity;
     }
 
     void flush() {
-        if (!m_file.write(m_buffer.get(), m_used))
+        const std::size_t used = static_cast<std::size_t>(m_next - m_buffer.get());
+        if (!m_file.write(m_buffer.get(), used))
             throw EWriteError();
-        m_used = 0;
+        m_next = m_buffer.get();
+    }
+
+protected:
+    void overflow(std::string_view bytes) override {
+        while (!bytes.empty()) {
+            if (m_next == m_end)
+                flush();
+            const std::size_t chunk =
+                std::min(bytes.size(), static_cast<std::size_t>(m_end - m_next));
+            std::memcpy(m_next, bytes.data(), chunk);
+            m_next += chunk;
+            bytes.remove_prefix(chunk);
+        }
     }
 
 private:
     FileSave& m_file;
     std::size_t m_capacity;
     std::unique_ptr<char[]> m_buffer;
-    std::size_t m_used = 0;
 };
 
 } // namespace

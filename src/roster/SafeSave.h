@@ -7,17 +7,35 @@
 // byte is written and on the disk (FileSave).
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace zub {
 
-// Where a file's bytes go, in pieces of any size.
+// Where a file's bytes go, in pieces of any size. A piece that fits the
+// sink's buffer is copied in without a call, as a stream buffer does, so a
+// million lines and their line ends cost no call each.
 class ByteSink {
 public:
     virtual ~ByteSink() = default;
-    virtual void write(std::string_view bytes) = 0;
+    void write(std::string_view bytes) {
+        if (bytes.size() <= static_cast<std::size_t>(m_end - m_next)) {
+            std::memcpy(m_next, bytes.data(), bytes.size());
+            m_next += bytes.size();
+        } else {
+            overflow(bytes);
+        }
+    }
+
+protected:
+    // The room write() fills, [m_next, m_end); empty where a sink takes
+    // every piece through overflow().
+    char* m_next = nullptr;
+    char* m_end = nullptr;
+    // A piece that does not fit the room left.
+    virtual void overflow(std::string_view bytes) = 0;
 };
 
 // Saves `fileName` with the bytes `produce` writes into the sink it is given;
@@ -33,8 +51,10 @@ void saveFile(const std::string& fileName, std::size_t buffer,
 // Collects bytes in memory (tests, and texts made for a window).
 class StringSink : public ByteSink {
 public:
-    void write(std::string_view bytes) override { text += bytes; }
     std::string text;
+
+protected:
+    void overflow(std::string_view bytes) override { text += bytes; }
 };
 
 } // namespace zub

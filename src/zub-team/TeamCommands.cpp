@@ -22,7 +22,9 @@ namespace {
 class StreamSink : public ByteSink {
 public:
     explicit StreamSink(std::ostream& out) : m_out(out) {}
-    void write(std::string_view bytes) override {
+
+protected:
+    void overflow(std::string_view bytes) override {
         m_out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 
