@@ -211,6 +211,65 @@ bool playerValues(std::string_view line, bool pitcher, std::vector<std::string>&
     return true;
 }
 
+// Where a player line holds no value: the import leaves the blank line's
+// spaces there, so a line goes as values only with spaces in these stretches.
+// Empty when a column's width is not the stretch the export reads, which
+// leaves the check to the full way back.
+struct Gap {
+    std::size_t first;
+    std::size_t size;
+};
+const std::vector<Gap>& playerGaps(bool pitcher) {
+    static const auto gaps = [] {
+        std::array<std::vector<Gap>, 2> out;
+        for (const bool p : {false, true}) {
+            std::vector<bool> value(playerLineLength(p), false);
+            value[0] = value[1] = true; // the slot
+            bool exact = true;
+            for (std::size_t i = 0; i < std::size(kPlayerColumns); ++i) {
+                if ((p ? kPlayerColumns[i].pitcherField : kPlayerColumns[i].batterField) == 0)
+                    continue;
+                const FieldLayout& spec = playerSpecs()[i].of(p);
+                const Columns& cols = columnsOf(spec, p);
+                exact = exact && cols.last - cols.first + 1 == spec.width &&
+                        static_cast<std::size_t>(cols.last) <= value.size();
+                for (int c = cols.first; exact && c <= cols.last; ++c)
+                    value[static_cast<std::size_t>(c - 1)] = true;
+            }
+            if (!exact)
+                continue;
+            for (std::size_t at = 0; at < value.size();) {
+                if (value[at]) {
+                    ++at;
+                    continue;
+                }
+                const std::size_t first = at;
+                while (at < value.size() && !value[at])
+                    ++at;
+                out[p].push_back({first, at - first});
+            }
+            out[p].shrink_to_fit();
+        }
+        return out;
+    }();
+    return gaps[pitcher];
+}
+
+// Whether a player line's values, as playerValues took them, give the line
+// back. Each value is already in the one form the import writes it back in
+// (numbers right-aligned without leading zeros, text without a leading space
+// or a byte the way back changes), so only the bytes between them are left.
+bool playerValuesGiveLine(std::string_view line, bool pitcher) {
+    const std::vector<Gap>& gaps = playerGaps(pitcher);
+    if (gaps.empty())
+        return false;
+    for (const Gap& gap : gaps)
+        for (std::size_t i = gap.first; i < gap.first + gap.size; ++i)
+            if (line[i] != ' ')
+                return false;
+    return true;
+}
+
 bool teamValues(std::string_view line, std::vector<std::string>& row) {
     if (line.size() != firstHeaderLine("DEF").size())
         return false;
@@ -457,9 +516,18 @@ void teamLineToRow(std::string_view line, TeamRowKind kind, std::vector<std::str
         asValues = benchValues(line, row);
         break;
     case TeamRowKind::Batter:
-    case TeamRowKind::Pitcher:
-        asValues = playerValues(line, kind == TeamRowKind::Pitcher, row);
+    case TeamRowKind::Pitcher: {
+        const bool pitcher = kind == TeamRowKind::Pitcher;
+        asValues = playerValues(line, pitcher, row);
+        // Most lines of a table are players': checked without a whole import
+        // of the row.
+        if (asValues && !playerGaps(pitcher).empty()) {
+            if (playerValuesGiveLine(line, pitcher))
+                return;
+            asValues = false;
+        }
         break;
+    }
     case TeamRowKind::Line:
         break;
     }
