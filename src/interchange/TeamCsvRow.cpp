@@ -324,36 +324,58 @@ public:
                          " " + text);
     }
 
-    // The value's Windows-1252 bytes.
-    std::string bytes(std::size_t column) const {
-        std::string out;
-        if (!utf8ToCp1252(value(column), out))
-            failValue(column, "holds a character with no Windows-1252 form");
+    // The value's Windows-1252 bytes: the value itself when it is ASCII (as
+    // nearly every value is), else turned into `scratch`.
+    std::string_view bytes(std::size_t column, std::string& scratch) const {
+        std::string_view out = value(column);
+        if (!isAscii(out)) {
+            scratch.clear();
+            if (!utf8ToCp1252(out, scratch))
+                failValue(column, "holds a character with no Windows-1252 form");
+            out = scratch;
+        }
         if (holdsLineEndOrNul(out))
             failValue(column, "holds a line end or a NUL, which a team file cannot hold");
         return out;
     }
+    std::string bytes(std::size_t column) const {
+        std::string scratch;
+        return std::string(bytes(column, scratch));
+    }
 
-    void checkWidth(std::size_t column, const std::string& value, std::size_t width) const {
+    void checkWidth(std::size_t column, std::string_view value, std::size_t width) const {
         if (value.size() > width)
             failValue(column, "is longer than its " + std::to_string(width) +
                                   (width == 1 ? " character" : " characters"));
     }
 
-    // Right-aligned digits, `width` wide.
-    std::string number(std::size_t column, std::size_t width) const {
-        std::string digits = bytes(column);
+    // Digits that fit `width`.
+    std::string_view digits(std::size_t column, std::size_t width, std::string& scratch) const {
+        const std::string_view digits = bytes(column, scratch);
         if (!std::all_of(digits.begin(), digits.end(), isDigit))
             failValue(column, "holds a character other than a digit");
         checkWidth(column, digits, width);
-        digits.insert(0, width - digits.size(), ' ');
         return digits;
+    }
+
+    // Bytes that fit `width`.
+    std::string_view fitting(std::size_t column, std::size_t width, std::string& scratch) const {
+        const std::string_view out = bytes(column, scratch);
+        checkWidth(column, out, width);
+        return out;
+    }
+
+    // Right-aligned digits, `width` wide.
+    std::string number(std::size_t column, std::size_t width) const {
+        std::string scratch;
+        const std::string_view d = digits(column, width, scratch);
+        return std::string(width - d.size(), ' ') + std::string(d);
     }
 
     // Left-aligned, padded with spaces to `width`.
     std::string text(std::size_t column, std::size_t width) const {
-        std::string out = bytes(column);
-        checkWidth(column, out, width);
+        std::string scratch;
+        std::string out(fitting(column, width, scratch));
         out.resize(width, ' ');
         return out;
     }
@@ -382,13 +404,29 @@ void place(std::string& line, int first, std::string_view bytes) {
     std::copy(bytes.begin(), bytes.end(), line.begin() + (first - 1));
 }
 
-std::string playerLine(const RowReader& r, bool pitcher, std::string_view kind) {
+// `bytes` right-aligned in the `width` columns from `first` (spaces before).
+void placeRight(std::string& line, int first, std::size_t width, std::string_view bytes) {
+    const auto at = line.begin() + (first - 1);
+    std::fill(at, at + static_cast<std::ptrdiff_t>(width - bytes.size()), ' ');
+    std::copy(bytes.begin(), bytes.end(), at + static_cast<std::ptrdiff_t>(width - bytes.size()));
+}
+
+// `bytes` left-aligned in the `width` columns from `first` (spaces after).
+void placeLeft(std::string& line, int first, std::size_t width, std::string_view bytes) {
+    const auto at = std::copy(bytes.begin(), bytes.end(), line.begin() + (first - 1));
+    std::fill(at, at + static_cast<std::ptrdiff_t>(width - bytes.size()), ' ');
+}
+
+// Written straight into `line`, whose room a table's rows share.
+void playerLine(const RowReader& r, bool pitcher, std::string_view kind, std::string& line) {
     if (r.value(kSlot).empty())
         r.fail(kSlot, "Slot is empty in a " + std::string(kind) + " row");
-    std::string slot = r.number(kSlot, 2);
-    if (slot[0] == ' ')
-        slot[0] = '0';
-    std::string line = blankLine(slot, pitcher);
+    std::string scratch, scratch2;
+    const std::string_view slot = r.digits(kSlot, 2, scratch);
+    line.assign(2, '0');
+    std::copy(slot.begin(), slot.end(),
+              line.begin() + static_cast<std::ptrdiff_t>(2 - slot.size()));
+    line.resize(playerLineLength(pitcher), ' ');
     for (std::size_t i = 0; i < std::size(kPlayerColumns); ++i) {
         const PlayerColumn& pc = kPlayerColumns[i];
         if ((pitcher ? pc.pitcherField : pc.batterField) == 0) {
@@ -402,30 +440,29 @@ std::string playerLine(const RowReader& r, bool pitcher, std::string_view kind) 
         const auto width = static_cast<std::size_t>(spec.width);
         switch (typeOf(spec)) {
         case ValueType::Number:
-            place(line, cols.first, r.number(pc.column, width));
+            placeRight(line, cols.first, width, r.digits(pc.column, width, scratch));
             break;
         case ValueType::Text:
-            place(line, cols.first, r.text(pc.column, width));
-            break;
         case ValueType::Char:
-            place(line, cols.first, r.text(pc.column, width));
+            placeLeft(line, cols.first, width, r.fitting(pc.column, width, scratch));
             break;
         case ValueType::GamP: {
-            const std::string count = r.number(pc.column, 3);
-            const std::string position = r.text(pc.column + 1, 1);
-            if (position == " ") {
-                if (count != "   ")
+            const std::string_view count = r.digits(pc.column, 3, scratch);
+            const std::string_view position = r.fitting(pc.column + 1, 1, scratch2);
+            if (position.empty()) {
+                if (!count.empty())
                     r.failValue(pc.column, "has no " + std::string(kHeader[pc.column + 1]));
                 break;
             }
-            place(line, cols.first, count + "-" + position);
+            placeRight(line, cols.first, 3, count);
+            line[static_cast<std::size_t>(cols.first - 1 + 3)] = '-';
+            line[static_cast<std::size_t>(cols.first - 1 + 4)] = position[0];
             break;
         }
         }
     }
     for (const std::size_t column : {kLeague, kDivision, kYear, kTeam})
         r.requireEmpty(column, kind);
-    return line;
 }
 
 std::string teamLine(const RowReader& r) {
@@ -551,6 +588,13 @@ void teamLineToRow(std::string_view line, TeamRowKind kind, std::vector<std::str
 
 std::string teamRowToLine(const std::vector<std::string>& row, const std::string& fileName,
                           std::size_t rowNumber) {
+    std::string line;
+    teamRowToLine(row, fileName, rowNumber, line);
+    return line;
+}
+
+void teamRowToLine(const std::vector<std::string>& row, const std::string& fileName,
+                   std::size_t rowNumber, std::string& line) {
     const RowReader r(row, fileName, rowNumber);
     const std::string_view kindName = r.value(kKind);
     const auto* found =
@@ -559,16 +603,21 @@ std::string teamRowToLine(const std::vector<std::string>& row, const std::string
     if (found == std::end(kKindNames))
         r.failValue(kKind, "is not Team, Pitchers, Bench, Batter, Pitcher or Line");
     const auto kind = static_cast<TeamRowKind>(found - std::begin(kKindNames));
-    if (kind == TeamRowKind::Line || !r.value(kLine).empty())
-        return wholeLine(r);
+    if (kind == TeamRowKind::Line || !r.value(kLine).empty()) {
+        line = wholeLine(r);
+        return;
+    }
     switch (kind) {
     case TeamRowKind::Team:
-        return teamLine(r);
+        line = teamLine(r);
+        break;
     case TeamRowKind::Pitchers:
     case TeamRowKind::Bench:
-        return headerLine(r, kind);
+        line = headerLine(r, kind);
+        break;
     default:
-        return playerLine(r, kind == TeamRowKind::Pitcher, *found);
+        playerLine(r, kind == TeamRowKind::Pitcher, *found, line);
+        break;
     }
 }
 
