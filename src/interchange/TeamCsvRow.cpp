@@ -120,14 +120,17 @@ std::string_view trimmed(std::string_view text) {
 // Spaces: empty. Right-aligned digits without a leading zero (but "0"): the
 // number, which a spreadsheet keeps as it is.
 bool numberValue(std::string_view text, std::string& out) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
+    std::size_t first = 0;
+    while (first < text.size() && text[first] == ' ')
+        ++first;
+    if (first == text.size()) {
         out.clear();
         return true;
     }
     const std::string_view digits = text.substr(first);
-    if (!std::all_of(digits.begin(), digits.end(), isDigit))
-        return false;
+    for (const char c : digits)
+        if (!isDigit(c))
+            return false;
     if (digits.size() > 1 && digits[0] == '0')
         return false;
     out.assign(digits);
@@ -175,12 +178,13 @@ bool textValue(std::string_view text, std::string& out, bool mayBeEmpty) {
 bool playerValues(std::string_view line, bool pitcher, std::vector<std::string>& row) {
     if (line.size() != playerLineLength(pitcher) || !isDigit(line[0]) || !isDigit(line[1]))
         return false;
-    row[kSlot] = std::to_string((line[0] - '0') * 10 + (line[1] - '0'));
+    row[kSlot].assign(line.substr(line[0] == '0' ? 1 : 0, line[0] == '0' ? 1 : 2));
+    const auto& specs = playerSpecs();
     for (std::size_t i = 0; i < std::size(kPlayerColumns); ++i) {
         const PlayerColumn& pc = kPlayerColumns[i];
         if ((pitcher ? pc.pitcherField : pc.batterField) == 0)
             continue;
-        const FieldLayout& spec = playerSpecs()[i].of(pitcher);
+        const FieldLayout& spec = specs[i].of(pitcher);
         const Columns& cols = columnsOf(spec, pitcher);
         const std::string_view text = line.substr(cols.first - 1, cols.last - cols.first + 1);
         std::string& value = row[pc.column];
