@@ -62,6 +62,14 @@ struct CsvReader::State {
 
     std::exception_ptr error;
 
+    // Which piece of the text is being parsed, the last one that held a byte
+    // outside ASCII, and the piece in which the last field ended: a field
+    // read wholly from pieces of ASCII is valid UTF-8 without a look.
+    std::size_t piece = 0;
+    std::size_t lastNonAsciiPiece = 0;
+    bool anyNonAscii = false;
+    std::size_t fieldEndPiece = 0;
+
     void scanFirstRow() {
         for (; scanned < pending.size() && !firstRowEnded; ++scanned) {
             const char c = pending[scanned];
@@ -111,6 +119,11 @@ struct CsvReader::State {
             appendCp1252AsUtf8(converted, bytes);
             bytes = converted;
         }
+        ++piece;
+        if (!windows1252 && !isAscii(bytes)) {
+            lastNonAsciiPiece = piece;
+            anyNonAscii = true;
+        }
         if (csv_parse(&parser, bytes.data(), bytes.size(), onField, onRowEnd, this) < bytes.size())
             failParse();
         rethrow();
@@ -146,7 +159,9 @@ struct CsvReader::State {
         // and thrown once csv_parse has returned.
         try {
             const std::string_view field(static_cast<const char*>(data), size);
-            if (!s.windows1252 && !isValidUtf8(field))
+            const bool asciiSince = !s.anyNonAscii || s.lastNonAsciiPiece < s.fieldEndPiece;
+            s.fieldEndPiece = s.piece;
+            if (!s.windows1252 && !asciiSince && !isValidUtf8(field))
                 s.fail(s.fieldCount + 1, "the text is not valid UTF-8");
             if (s.fieldCount < s.fields.size())
                 s.fields[s.fieldCount].assign(field);
@@ -170,6 +185,7 @@ struct CsvReader::State {
     }
 
     void endRow(int c) {
+        fieldEndPiece = piece;
         if (fieldCount == 0) {
             // A line end outside any row: the LF of a CR LF, or a blank line.
             if (c == '\n' && crEnded) {

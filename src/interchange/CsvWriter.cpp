@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "CsvWriter.h"
 
+#include <array>
+
 namespace zub {
 
 CsvWriter::CsvWriter(ByteSink& sink, char separator) : m_sink(sink), m_separator(separator) {
@@ -9,10 +11,16 @@ CsvWriter::CsvWriter(ByteSink& sink, char separator) : m_sink(sink), m_separator
 }
 
 bool CsvWriter::needsQuotes(std::string_view field) {
-    // One pass over the field: find_first_of looks each byte up in the set
-    // with a call of its own.
+    // One pass over the field, a table look-up a byte: find_first_of looks
+    // each byte up in the set with a call of its own.
+    static constexpr auto kQuoted = [] {
+        std::array<bool, 256> table{};
+        for (const unsigned char c : {'"', ',', ';', '\t', '\r', '\n'})
+            table[c] = true;
+        return table;
+    }();
     for (const char c : field)
-        if (c == '"' || c == ',' || c == ';' || c == '\t' || c == '\r' || c == '\n')
+        if (kQuoted[static_cast<unsigned char>(c)])
             return true;
     return false;
 }

@@ -42,11 +42,11 @@ public:
             throw CsvError(m_fileName, number, 0,
                            "the row has " + std::to_string(fields.size()) +
                                " fields; the header has " + std::to_string(kTeamCsvColumns));
-        const std::string line = teamRowToLine(fields, m_fileName, number);
+        teamRowToLine(fields, m_fileName, number, m_line);
         TextBuffer& text = m_lines.text();
         const std::size_t offset = text.size();
-        text.append(std::span<const char>(line.data(), line.size()));
-        m_lines.addPlace(offset, line.size());
+        text.append(std::span<const char>(m_line.data(), m_line.size()));
+        m_lines.addPlace(offset, m_line.size());
     }
 
     LineStore finish() {
@@ -71,6 +71,7 @@ private:
     const std::string& m_fileName;
     bool m_headerSeen = false;
     LineStore m_lines;
+    std::string m_line; // the row's line, its room kept
 };
 
 } // namespace

@@ -120,14 +120,17 @@ std::string_view trimmed(std::string_view text) {
 // Spaces: empty. Right-aligned digits without a leading zero (but "0"): the
 // number, which a spreadsheet keeps as it is.
 bool numberValue(std::string_view text, std::string& out) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
+    std::size_t first = 0;
+    while (first < text.size() && text[first] == ' ')
+        ++first;
+    if (first == text.size()) {
         out.clear();
         return true;
     }
     const std::string_view digits = text.substr(first);
-    if (!std::all_of(digits.begin(), digits.end(), isDigit))
-        return false;
+    for (const char c : digits)
+        if (!isDigit(c))
+            return false;
     if (digits.size() > 1 && digits[0] == '0')
         return false;
     out.assign(digits);
@@ -175,12 +178,13 @@ bool textValue(std::string_view text, std::string& out, bool mayBeEmpty) {
 bool playerValues(std::string_view line, bool pitcher, std::vector<std::string>& row) {
     if (line.size() != playerLineLength(pitcher) || !isDigit(line[0]) || !isDigit(line[1]))
         return false;
-    row[kSlot] = std::to_string((line[0] - '0') * 10 + (line[1] - '0'));
+    row[kSlot].assign(line.substr(line[0] == '0' ? 1 : 0, line[0] == '0' ? 1 : 2));
+    const auto& specs = playerSpecs();
     for (std::size_t i = 0; i < std::size(kPlayerColumns); ++i) {
         const PlayerColumn& pc = kPlayerColumns[i];
         if ((pitcher ? pc.pitcherField : pc.batterField) == 0)
             continue;
-        const FieldLayout& spec = playerSpecs()[i].of(pitcher);
+        const FieldLayout& spec = specs[i].of(pitcher);
         const Columns& cols = columnsOf(spec, pitcher);
         const std::string_view text = line.substr(cols.first - 1, cols.last - cols.first + 1);
         std::string& value = row[pc.column];
@@ -208,6 +212,65 @@ bool playerValues(std::string_view line, bool pitcher, std::vector<std::string>&
             break;
         }
     }
+    return true;
+}
+
+// Where a player line holds no value: the import leaves the blank line's
+// spaces there, so a line goes as values only with spaces in these stretches.
+// Empty when a column's width is not the stretch the export reads, which
+// leaves the check to the full way back.
+struct Gap {
+    std::size_t first;
+    std::size_t size;
+};
+const std::vector<Gap>& playerGaps(bool pitcher) {
+    static const auto gaps = [] {
+        std::array<std::vector<Gap>, 2> out;
+        for (const bool p : {false, true}) {
+            std::vector<bool> value(playerLineLength(p), false);
+            value[0] = value[1] = true; // the slot
+            bool exact = true;
+            for (std::size_t i = 0; i < std::size(kPlayerColumns); ++i) {
+                if ((p ? kPlayerColumns[i].pitcherField : kPlayerColumns[i].batterField) == 0)
+                    continue;
+                const FieldLayout& spec = playerSpecs()[i].of(p);
+                const Columns& cols = columnsOf(spec, p);
+                exact = exact && cols.last - cols.first + 1 == spec.width &&
+                        static_cast<std::size_t>(cols.last) <= value.size();
+                for (int c = cols.first; exact && c <= cols.last; ++c)
+                    value[static_cast<std::size_t>(c - 1)] = true;
+            }
+            if (!exact)
+                continue;
+            for (std::size_t at = 0; at < value.size();) {
+                if (value[at]) {
+                    ++at;
+                    continue;
+                }
+                const std::size_t first = at;
+                while (at < value.size() && !value[at])
+                    ++at;
+                out[p].push_back({first, at - first});
+            }
+            out[p].shrink_to_fit();
+        }
+        return out;
+    }();
+    return gaps[pitcher];
+}
+
+// Whether a player line's values, as playerValues took them, give the line
+// back. Each value is already in the one form the import writes it back in
+// (numbers right-aligned without leading zeros, text without a leading space
+// or a byte the way back changes), so only the bytes between them are left.
+bool playerValuesGiveLine(std::string_view line, bool pitcher) {
+    const std::vector<Gap>& gaps = playerGaps(pitcher);
+    if (gaps.empty())
+        return false;
+    for (const Gap& gap : gaps)
+        for (std::size_t i = gap.first; i < gap.first + gap.size; ++i)
+            if (line[i] != ' ')
+                return false;
     return true;
 }
 
@@ -265,36 +328,58 @@ public:
                          " " + text);
     }
 
-    // The value's Windows-1252 bytes.
-    std::string bytes(std::size_t column) const {
-        std::string out;
-        if (!utf8ToCp1252(value(column), out))
-            failValue(column, "holds a character with no Windows-1252 form");
+    // The value's Windows-1252 bytes: the value itself when it is ASCII (as
+    // nearly every value is), else turned into `scratch`.
+    std::string_view bytes(std::size_t column, std::string& scratch) const {
+        std::string_view out = value(column);
+        if (!isAscii(out)) {
+            scratch.clear();
+            if (!utf8ToCp1252(out, scratch))
+                failValue(column, "holds a character with no Windows-1252 form");
+            out = scratch;
+        }
         if (holdsLineEndOrNul(out))
             failValue(column, "holds a line end or a NUL, which a team file cannot hold");
         return out;
     }
+    std::string bytes(std::size_t column) const {
+        std::string scratch;
+        return std::string(bytes(column, scratch));
+    }
 
-    void checkWidth(std::size_t column, const std::string& value, std::size_t width) const {
+    void checkWidth(std::size_t column, std::string_view value, std::size_t width) const {
         if (value.size() > width)
             failValue(column, "is longer than its " + std::to_string(width) +
                                   (width == 1 ? " character" : " characters"));
     }
 
-    // Right-aligned digits, `width` wide.
-    std::string number(std::size_t column, std::size_t width) const {
-        std::string digits = bytes(column);
+    // Digits that fit `width`.
+    std::string_view digits(std::size_t column, std::size_t width, std::string& scratch) const {
+        const std::string_view digits = bytes(column, scratch);
         if (!std::all_of(digits.begin(), digits.end(), isDigit))
             failValue(column, "holds a character other than a digit");
         checkWidth(column, digits, width);
-        digits.insert(0, width - digits.size(), ' ');
         return digits;
+    }
+
+    // Bytes that fit `width`.
+    std::string_view fitting(std::size_t column, std::size_t width, std::string& scratch) const {
+        const std::string_view out = bytes(column, scratch);
+        checkWidth(column, out, width);
+        return out;
+    }
+
+    // Right-aligned digits, `width` wide.
+    std::string number(std::size_t column, std::size_t width) const {
+        std::string scratch;
+        const std::string_view d = digits(column, width, scratch);
+        return std::string(width - d.size(), ' ') + std::string(d);
     }
 
     // Left-aligned, padded with spaces to `width`.
     std::string text(std::size_t column, std::size_t width) const {
-        std::string out = bytes(column);
-        checkWidth(column, out, width);
+        std::string scratch;
+        std::string out(fitting(column, width, scratch));
         out.resize(width, ' ');
         return out;
     }
@@ -323,13 +408,29 @@ void place(std::string& line, int first, std::string_view bytes) {
     std::copy(bytes.begin(), bytes.end(), line.begin() + (first - 1));
 }
 
-std::string playerLine(const RowReader& r, bool pitcher, std::string_view kind) {
+// `bytes` right-aligned in the `width` columns from `first` (spaces before).
+void placeRight(std::string& line, int first, std::size_t width, std::string_view bytes) {
+    const auto at = line.begin() + (first - 1);
+    std::fill(at, at + static_cast<std::ptrdiff_t>(width - bytes.size()), ' ');
+    std::copy(bytes.begin(), bytes.end(), at + static_cast<std::ptrdiff_t>(width - bytes.size()));
+}
+
+// `bytes` left-aligned in the `width` columns from `first` (spaces after).
+void placeLeft(std::string& line, int first, std::size_t width, std::string_view bytes) {
+    const auto at = std::copy(bytes.begin(), bytes.end(), line.begin() + (first - 1));
+    std::fill(at, at + static_cast<std::ptrdiff_t>(width - bytes.size()), ' ');
+}
+
+// Written straight into `line`, whose room a table's rows share.
+void playerLine(const RowReader& r, bool pitcher, std::string_view kind, std::string& line) {
     if (r.value(kSlot).empty())
         r.fail(kSlot, "Slot is empty in a " + std::string(kind) + " row");
-    std::string slot = r.number(kSlot, 2);
-    if (slot[0] == ' ')
-        slot[0] = '0';
-    std::string line = blankLine(slot, pitcher);
+    std::string scratch, scratch2;
+    const std::string_view slot = r.digits(kSlot, 2, scratch);
+    line.assign(2, '0');
+    std::copy(slot.begin(), slot.end(),
+              line.begin() + static_cast<std::ptrdiff_t>(2 - slot.size()));
+    line.resize(playerLineLength(pitcher), ' ');
     for (std::size_t i = 0; i < std::size(kPlayerColumns); ++i) {
         const PlayerColumn& pc = kPlayerColumns[i];
         if ((pitcher ? pc.pitcherField : pc.batterField) == 0) {
@@ -343,30 +444,29 @@ std::string playerLine(const RowReader& r, bool pitcher, std::string_view kind) 
         const auto width = static_cast<std::size_t>(spec.width);
         switch (typeOf(spec)) {
         case ValueType::Number:
-            place(line, cols.first, r.number(pc.column, width));
+            placeRight(line, cols.first, width, r.digits(pc.column, width, scratch));
             break;
         case ValueType::Text:
-            place(line, cols.first, r.text(pc.column, width));
-            break;
         case ValueType::Char:
-            place(line, cols.first, r.text(pc.column, width));
+            placeLeft(line, cols.first, width, r.fitting(pc.column, width, scratch));
             break;
         case ValueType::GamP: {
-            const std::string count = r.number(pc.column, 3);
-            const std::string position = r.text(pc.column + 1, 1);
-            if (position == " ") {
-                if (count != "   ")
+            const std::string_view count = r.digits(pc.column, 3, scratch);
+            const std::string_view position = r.fitting(pc.column + 1, 1, scratch2);
+            if (position.empty()) {
+                if (!count.empty())
                     r.failValue(pc.column, "has no " + std::string(kHeader[pc.column + 1]));
                 break;
             }
-            place(line, cols.first, count + "-" + position);
+            placeRight(line, cols.first, 3, count);
+            line[static_cast<std::size_t>(cols.first - 1 + 3)] = '-';
+            line[static_cast<std::size_t>(cols.first - 1 + 4)] = position[0];
             break;
         }
         }
     }
     for (const std::size_t column : {kLeague, kDivision, kYear, kTeam})
         r.requireEmpty(column, kind);
-    return line;
 }
 
 std::string teamLine(const RowReader& r) {
@@ -457,9 +557,18 @@ void teamLineToRow(std::string_view line, TeamRowKind kind, std::vector<std::str
         asValues = benchValues(line, row);
         break;
     case TeamRowKind::Batter:
-    case TeamRowKind::Pitcher:
-        asValues = playerValues(line, kind == TeamRowKind::Pitcher, row);
+    case TeamRowKind::Pitcher: {
+        const bool pitcher = kind == TeamRowKind::Pitcher;
+        asValues = playerValues(line, pitcher, row);
+        // Most lines of a table are players': checked without a whole import
+        // of the row.
+        if (asValues && !playerGaps(pitcher).empty()) {
+            if (playerValuesGiveLine(line, pitcher))
+                return;
+            asValues = false;
+        }
         break;
+    }
     case TeamRowKind::Line:
         break;
     }
@@ -483,6 +592,13 @@ void teamLineToRow(std::string_view line, TeamRowKind kind, std::vector<std::str
 
 std::string teamRowToLine(const std::vector<std::string>& row, const std::string& fileName,
                           std::size_t rowNumber) {
+    std::string line;
+    teamRowToLine(row, fileName, rowNumber, line);
+    return line;
+}
+
+void teamRowToLine(const std::vector<std::string>& row, const std::string& fileName,
+                   std::size_t rowNumber, std::string& line) {
     const RowReader r(row, fileName, rowNumber);
     const std::string_view kindName = r.value(kKind);
     const auto* found =
@@ -491,16 +607,21 @@ std::string teamRowToLine(const std::vector<std::string>& row, const std::string
     if (found == std::end(kKindNames))
         r.failValue(kKind, "is not Team, Pitchers, Bench, Batter, Pitcher or Line");
     const auto kind = static_cast<TeamRowKind>(found - std::begin(kKindNames));
-    if (kind == TeamRowKind::Line || !r.value(kLine).empty())
-        return wholeLine(r);
+    if (kind == TeamRowKind::Line || !r.value(kLine).empty()) {
+        line = wholeLine(r);
+        return;
+    }
     switch (kind) {
     case TeamRowKind::Team:
-        return teamLine(r);
+        line = teamLine(r);
+        break;
     case TeamRowKind::Pitchers:
     case TeamRowKind::Bench:
-        return headerLine(r, kind);
+        line = headerLine(r, kind);
+        break;
     default:
-        return playerLine(r, kind == TeamRowKind::Pitcher, *found);
+        playerLine(r, kind == TeamRowKind::Pitcher, *found, line);
+        break;
     }
 }
 

@@ -52,5 +52,8 @@ void teamLineToRow(std::string_view line, TeamRowKind kind, std::vector<std::str
 // that gives no line, naming the column and quoting its value.
 std::string teamRowToLine(const std::vector<std::string>& row, const std::string& fileName,
                           std::size_t rowNumber);
+// The same into `line`, whose room is kept from row to row.
+void teamRowToLine(const std::vector<std::string>& row, const std::string& fileName,
+                   std::size_t rowNumber, std::string& line);
 
 } // namespace zub

@@ -4,13 +4,23 @@
 
 #include "Cp1252.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace zub {
 
 namespace {
 
 // Where the run of ASCII bytes from `at` ends: such bytes are the same
 // character in UTF-8 and in Windows-1252, so a run is taken whole.
+// Eight bytes at a time: a table is mostly ASCII.
 std::size_t asciiEnd(std::string_view text, std::size_t at) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    for (std::uint64_t word; at + sizeof word <= text.size(); at += sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (word & kHighBits)
+            break;
+    }
     while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80)
         ++at;
     return at;
@@ -62,6 +72,10 @@ int sequenceAt(std::string_view text, std::size_t at, char32_t& character) {
 }
 
 } // namespace
+
+bool isAscii(std::string_view text) {
+    return asciiEnd(text, 0) == text.size();
+}
 
 bool isValidUtf8(std::string_view text, bool mayBeCut) {
     std::size_t at = 0;

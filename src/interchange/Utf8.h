@@ -15,6 +15,9 @@ namespace zub {
 // text is taken as valid: the text goes on elsewhere.
 bool isValidUtf8(std::string_view text, bool mayBeCut = false);
 
+// Whether every byte of `text` is ASCII.
+bool isAscii(std::string_view text);
+
 // Appends the UTF-8 form of each Windows-1252 byte.
 void appendCp1252AsUtf8(std::string& out, std::string_view bytes);
 
