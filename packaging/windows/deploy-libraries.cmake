@@ -1,15 +1,16 @@
 # SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
 # SPDX-License-Identifier: MIT
-# Run by `cmake --install` of the Windows build, once the program, the Qt
+# Run by `cmake --install` of the Windows build, once the programs, the Qt
 # plugins and the texts are in the folder: copies in every library they need
 # that Windows does not have, then strips every program and library there.
-# Each library another imports is looked for in ZUB_DEPLOY_SEARCH (Qt's
-# libraries), then where the compiler finds its own (its runtime); one found
-# nowhere stops the install, as does a library in the folder that nothing
-# imports, or one whose licence texts are not in licenses/ (ZUB_DEPLOY_NOTICED
-# names those that are, in lower case). What Windows has is the list below,
-# of the names the program, Qt and the runtime import; a new name there must
-# be checked to be a library of every Windows 10 and 11 before it is added.
+# Each library another imports is looked for in ZUB_DEPLOY_SEARCH (the
+# folders of Qt's libraries and of libcsv's), then where the compiler finds
+# its own (its runtime); one found nowhere stops the install, as does a
+# library in the folder that nothing imports, or one whose licence texts are
+# not in licenses/ (ZUB_DEPLOY_NOTICED names those that are, in lower case).
+# What Windows has is the list below, of the names the programs, Qt and the
+# runtime import; a new name there must be checked to be a library of every
+# Windows 10 and 11 before it is added.
 #
 # Set by the install rule: ZUB_DEPLOY_FOLDER, ZUB_DEPLOY_SEARCH,
 # ZUB_DEPLOY_NOTICED, ZUB_DEPLOY_COMPILER, ZUB_DEPLOY_OBJDUMP,
@@ -107,8 +108,9 @@ while(pending)
         library_source(${name} source)
         if(NOT source)
             get_filename_component(importer ${file} NAME)
-            message(FATAL_ERROR "${importer} imports ${name}, which is neither in Qt's or the "
-                                "compiler's folders nor known as part of Windows "
+            message(FATAL_ERROR "${importer} imports ${name}, which is neither in the folders "
+                                "searched (${ZUB_DEPLOY_SEARCH}) or the compiler's nor known "
+                                "as part of Windows "
                                 "(packaging/windows/deploy-libraries.cmake)")
         endif()
         get_filename_component(source_name ${source} NAME)

@@ -2,22 +2,25 @@
 # SPDX-License-Identifier: MIT
 # The licence texts of what the Windows folder ships besides the editor's own
 # code (LICENSE.txt): Qt, the third-party code compiled into the Qt libraries
-# and plugins there, and the compiler's runtime. One text per component in
-# licenses/ beside the program, with Windows's line ends, and a README.txt
-# there that says which file of the folder holds which component, under which
-# licence, and where the source of each is.
+# and plugins there, libcsv, CLI11 (compiled into zub-team) and the
+# compiler's runtime. One text per component in licenses/ beside the
+# program, with Windows's line ends, and a README.txt there that says which
+# file of the folder holds which component, under which licence, and where
+# the source of each is.
 #
 # Qt's texts come from Qt's folder, licenses/, where scripts/windows/deps.sh
 # keeps them with their paths in Qt's source, beside the source package's
-# .dsc; the runtime's are the copyright files of the Debian packages that
-# installed the compiler's runtime libraries. Without them the folder would
-# ship libraries without their notices: the install fails then, not the
-# build.
+# .dsc; libcsv's and CLI11's from the licenses/ folders deps.sh keeps
+# beside their builds; the runtime's are the copyright files of the Debian
+# packages that installed the compiler's runtime libraries. Without them the
+# folder would ship libraries without their notices: the install fails then,
+# not the build.
 #
-# Included by CMakeLists.txt beside it, with `out` set. Sets
-# zub_license_files (the texts to install into licenses/) and
-# zub_noticed_libraries (the libraries, in lower case, whose notices they
-# are; deploy-libraries.cmake refuses to ship any other).
+# Included by CMakeLists.txt beside it, with `out` and `csv_prefix` (the
+# folder of libcsv's bin/ and lib/) set. Sets zub_license_files (the texts
+# to install into licenses/) and zub_noticed_libraries (the libraries, in
+# lower case, whose notices they are; deploy-libraries.cmake refuses to ship
+# any other).
 
 set(licenses_out ${out}/licenses)
 file(REMOVE_RECURSE ${licenses_out})
@@ -31,6 +34,7 @@ set(shipped)
 include(${CMAKE_CURRENT_LIST_DIR}/license-text.cmake)
 
 readme_line("${ZUB_PROGRAM}.exe" "${ZUB_NAME}" "MIT" "..\\LICENSE.txt")
+readme_line("${ZUB_TEAM_PROGRAM}.exe" "${ZUB_NAME}, zub-team" "MIT" "..\\LICENSE.txt")
 
 # ---------------------------------------------------------------------------
 # Qt
@@ -241,6 +245,73 @@ reserved.")
 endif()
 
 # ---------------------------------------------------------------------------
+# libcsv, a DLL of its own beside the programs, and CLI11, whose headers are
+# compiled into zub-team: scripts/windows/deps.sh keeps their texts in
+# licenses/ of their folders, the one of libcsv's library and the one of
+# CLI11's headers, beside the Debian files that name their sources.
+
+set(csv_licenses ${csv_prefix}/licenses)
+file(GLOB csv_dll LIST_DIRECTORIES false ${csv_prefix}/bin/libcsv*.dll)
+file(GLOB csv_dsc ${csv_licenses}/libcsv_*.dsc)
+if(NOT csv_dll OR NOT csv_dsc OR NOT EXISTS ${csv_licenses}/COPYING.LESSER OR
+   NOT EXISTS ${csv_licenses}/copyright)
+    list(APPEND missing "libcsv's DLL and licence texts, which scripts/windows/deps.sh keeps \
+in ${csv_prefix}")
+else()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${csv_dsc})
+    get_filename_component(csv_dll_name "${csv_dll}" NAME)
+    file(STRINGS ${csv_dsc} csv_source_version REGEX "^Version: " LIMIT_COUNT 1)
+    string(REGEX REPLACE "^Version: " "" csv_source_version "${csv_source_version}")
+    # The upstream version, without Debian's repacking (+dfsg) and revision.
+    string(REGEX REPLACE "[+~-].*" "" csv_version "${csv_source_version}")
+    # The copyright of libcsv's own files: the first of Debian's copyright
+    # file, whose later ones are of Debian's packaging.
+    file(STRINGS ${csv_licenses}/copyright csv_copyright REGEX "^Copyright: " LIMIT_COUNT 1)
+    string(REGEX REPLACE "^Copyright: " "Copyright (C) " csv_copyright "${csv_copyright}")
+    set(csv_name "libcsv ${csv_version}")
+    set(csv_from "Debian's source package libcsv, version ${csv_source_version}")
+    heading("${csv_name}"
+        "${csv_dll_name} is ${csv_name}, the CSV reader and writer, built as a library of its \
+own from ${csv_from} (its one source file, libcsv.c, compiled with MinGW-w64 by \
+scripts/windows/deps.sh of the source of ${ZUB_NAME}). ${csv_copyright}.\n\n\
+libcsv is under the GNU Lesser General Public License version 2.1 or (at your option) any \
+later version (LGPL-2.1-or-later), whose text follows."
+        text)
+    quoted_text("GNU Lesser General Public License version 2.1 (COPYING.LESSER)"
+                ${csv_licenses}/COPYING.LESSER part)
+    string(APPEND text "${part}")
+    write_license(libcsv.txt "${text}")
+    readme_line("${csv_dll_name}" "${csv_name}" "LGPL-2.1-or-later" libcsv.txt)
+    string(TOLOWER "${csv_dll_name}" name)
+    list(APPEND zub_noticed_libraries ${name})
+endif()
+
+cmake_path(GET ZUB_CLI11_INCLUDE_DIR PARENT_PATH cli11_prefix)
+set(cli11_copyright ${cli11_prefix}/licenses/copyright)
+if(NOT EXISTS ${cli11_copyright} OR NOT EXISTS ${ZUB_CLI11_INCLUDE_DIR}/CLI/Version.hpp)
+    list(APPEND missing "CLI11's licence text, which scripts/windows/deps.sh keeps in \
+${cli11_prefix}/licenses")
+else()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${cli11_copyright})
+    file(STRINGS ${ZUB_CLI11_INCLUDE_DIR}/CLI/Version.hpp cli11_version
+         REGEX "define CLI11_VERSION " LIMIT_COUNT 1)
+    string(REGEX REPLACE ".*\"(.*)\".*" "\\1" cli11_version "${cli11_version}")
+    file(STRINGS ${cli11_copyright} cli11_source REGEX "^Source: " LIMIT_COUNT 1)
+    string(REGEX REPLACE "^Source: " "" cli11_source "${cli11_source}")
+    set(cli11_name "CLI11 ${cli11_version}")
+    heading("${cli11_name}"
+        "${ZUB_TEAM_PROGRAM}.exe holds ${cli11_name}, the command line parser, compiled in from \
+its headers as Debian's package libcli11-dev gives them (upstream: ${cli11_source}). It is \
+under the BSD-3-Clause licence: Debian's copyright file for it follows, with its copyright \
+and the licence's text."
+        text)
+    quoted_text("Debian's copyright file of libcli11-dev" ${cli11_copyright} part)
+    string(APPEND text "${part}")
+    write_license(CLI11.txt "${text}")
+    readme_line("${ZUB_TEAM_PROGRAM}.exe" "${cli11_name}" "BSD-3-Clause" CLI11.txt)
+endif()
+
+# ---------------------------------------------------------------------------
 # The compiler's runtime: the libraries deploy-libraries.cmake takes from the
 # compiler's folders, each with the copyright file of the Debian package that
 # installed it.
@@ -346,9 +417,9 @@ if(NOT missing)
     string(TOUPPER "Where the source is" source_title)
     heading("Licences of the files in this folder"
         "${ZUB_NAME} is free software under the MIT licence: see LICENSE.txt in the \
-folder above. It runs on the Qt libraries and the compiler's runtime libraries beside \
-it, which are under licences of their own. Below, each of those files of the folder, \
-what it holds, under which licence, and the text in this folder (licenses) that gives \
+folder above. It runs on the Qt libraries, libcsv and the compiler's runtime libraries \
+beside it, and ${ZUB_TEAM_PROGRAM}.exe holds CLI11: these are under licences of their own. \
+Below, each of those files of the folder, what it holds, under which licence, and the text in this folder (licenses) that gives \
 the licence, with its copyright and notices.\n\n\
 ${files}\
 Every program and library here also holds start-up code and small parts of the runtime \
@@ -363,6 +434,12 @@ ${ZUB_NAME}, which is at ${ZUB_HOMEPAGE}.\n\n\
 The LGPL-3.0 lets you use your own build of Qt instead: build Qt ${Qt6Core_VERSION}, \
 from that source or changed as you like, for 64-bit Windows with MinGW-w64's GCC \
 ${gcc_major} (POSIX threads), and put your ${qt_library_list} in the place of these.\n\n\
+${csv_name} (${csv_dll_name}): ${csv_from} (on Debian 12: apt-get source \
+libcsv=${csv_source_version}). The LGPL-2.1 lets you use your own build of it instead: \
+build libcsv.c, from that source or changed as you like, as a DLL for 64-bit Windows \
+named ${csv_dll_name}, and put it in the place of this one.\n\n\
+${cli11_name} (in ${ZUB_TEAM_PROGRAM}.exe): ${cli11_source}, as Debian's package \
+libcli11-dev gives it.\n\n\
 GCC runtime (libstdc++-6.dll, libgcc_s_seh-1.dll): ${gcc_source}, which builds the GCC \
 source of Debian's package gcc-${gcc_major}-source.\n\n\
 MinGW-w64 runtime (libwinpthread-1.dll): ${mingw_source}."

@@ -174,10 +174,10 @@ build_gtest() {
 
 # libcsv is one C file: built here as the DLL the programs load (it is under
 # the LGPL, so it stays a library of its own beside them), with its header,
-# import library, licence and the source package's .dsc, which names the
-# source and its version.
+# import library, licence, the source package's copyright file (libcsv's
+# copyright line) and its .dsc, which names the source and its version.
 build_libcsv() {
-    [ -f "$libcsv_prefix/.complete" ] && return
+    [ -f "$libcsv_prefix/.complete" ] && [ -f "$libcsv_prefix/licenses/copyright" ] && return
     ensure_deb_src
     local work="$cache/libcsv-build" src
     rm -rf "$work" "$libcsv_prefix"
@@ -187,7 +187,7 @@ build_libcsv() {
     x86_64-w64-mingw32-gcc-posix -O2 -shared -I"$src" "$src/libcsv.c" \
         -o "$libcsv_prefix/bin/libcsv-3.dll" -Wl,--out-implib,"$libcsv_prefix/lib/libcsv.dll.a"
     cp "$src/csv.h" "$libcsv_prefix/include/"
-    cp "$src/COPYING.LESSER" "$libcsv_prefix/licenses/"
+    cp "$src/COPYING.LESSER" "$src/debian/copyright" "$libcsv_prefix/licenses/"
     cp "$work"/libcsv_*.dsc "$libcsv_prefix/licenses/"
     touch "$libcsv_prefix/.complete"
     rm -rf "$work"

@@ -8,7 +8,8 @@
 #   - the Start menu shortcut points at the program, with its icon, and starts
 #     in the user's folder;
 #   - the entry in the list of programs has its values;
-#   - the program the shortcut points at answers --version on standard output;
+#   - the program the shortcut points at answers --version on standard output,
+#     and so does zub-team.exe beside it;
 #   - removed silently by the entry's QuietUninstallString, nothing is left:
 #     no folder, no shortcut, no entry.
 # Needs no display: nothing here opens a window.
@@ -27,12 +28,14 @@ command -v unzip >/dev/null || fail "needs unzip"
 # What was built, and the names the packaging gives it.
 setting() { sed -n "s/^set($1 \\(.*\\))\$/\\1/p" "$repo/CMakeLists.txt"; }
 program="$(setting ZUB_PROGRAM)"
+team_program="$(sed -n 's/^set(ZUB_TEAM_PROGRAM \([^ $]*\))$/\1/p' "$repo/src/zub-team/CMakeLists.txt")"
 app_id="$(setting ZUB_APP_ID)"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 publisher="$(sed -n 's/^Copyright (c) [0-9]* //p' "$repo/LICENSE")"
 name="ZUB Player Editor"
-[ -n "$program" ] && [ -n "$app_id" ] && [ -n "$version" ] && [ -n "$publisher" ] ||
-    fail "cannot tell the program's name, id, version or publisher from $repo and $build"
+[ -n "$program" ] && [ -n "$team_program" ] && [ -n "$app_id" ] && [ -n "$version" ] &&
+    [ -n "$publisher" ] ||
+    fail "cannot tell the programs' names, id, version or publisher from $repo and $build"
 installer="$build/$program-$version-setup.exe"
 zip="$build/$program-$version-portable.zip"
 [ -f "$installer" ] && [ -f "$zip" ] ||
@@ -160,6 +163,13 @@ answer="$(cd "$work" && win "$target" --version | tr -d '\r')" ||
 [ "$answer" = "$program $version" ] ||
     fail "$target --version printed \"$answer\", not \"$program $version\""
 echo "installer.sh: $program.exe --version answers \"$answer\""
+# zub-team, the console program installed beside it.
+team_win="$folder_win\\$team_program.exe"
+answer="$(cd "$work" && win "$team_win" --version | tr -d '\r')" ||
+    fail "$team_win --version failed (status $?)"
+[ "$answer" = "$team_program $version" ] ||
+    fail "$team_win --version printed \"$answer\", not \"$team_program $version\""
+echo "installer.sh: $team_program.exe --version answers \"$answer\""
 
 # Removed as the list of programs removes it without a question. The
 # uninstaller runs a copy of itself and returns at once: the removal is done

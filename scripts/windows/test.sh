@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
 # SPDX-License-Identifier: MIT
 # Runs the tests of the Windows build (default build/windows) under Wine:
-# every CTest suite, the window tests on Qt's offscreen platform; then the
-# program itself on a virtual display (smoke.sh) and the installer in a
-# fresh Wine prefix (installer.sh).
+# every CTest suite, the window tests on Qt's offscreen platform; then
+# zub-team.exe on real files (zub-team.sh), the program itself on a virtual
+# display (smoke.sh) and the installer in a fresh Wine prefix
+# (installer.sh).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/windows/wine.sh
@@ -38,5 +39,6 @@ fi
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
 wine_stop
+bash scripts/windows/zub-team.sh "$build"
 bash scripts/windows/smoke.sh "$build"
 bash scripts/windows/installer.sh "$build"

@@ -39,13 +39,17 @@ wine_stop() {
 }
 
 # wine_path BUILD: WINEPATH for the build's programs run where they were
-# built: Qt's DLLs from the cache the build names, and the MinGW runtime.
+# built: the DLLs of the folders the build names in ZUB_WINDOWS_DEPS (Qt's,
+# libcsv's), and the MinGW runtime.
 wine_path() {
-    local deps qt compiler
+    local deps prefix path="" compiler
     deps="$(sed -n 's/^ZUB_WINDOWS_DEPS:[A-Z]*=//p' "$1/CMakeCache.txt")"
-    qt="${deps%%;*}"
+    IFS=';' read -ra deps <<<"$deps"
+    for prefix in "${deps[@]}"; do
+        [ -d "$prefix/bin" ] && path+="Z:$prefix/bin;"
+    done
     compiler=x86_64-w64-mingw32-g++-posix
-    printf 'Z:%s;Z:%s;Z:%s' "$qt/bin" \
+    printf '%sZ:%s;Z:%s' "$path" \
         "$(dirname "$($compiler -print-file-name=libstdc++-6.dll)")" \
         "$(dirname "$(realpath "$($compiler -print-file-name=libwinpthread-1.dll)")")"
 }

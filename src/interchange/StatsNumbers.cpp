@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace zub {
 
@@ -59,7 +61,9 @@ FieldRead readInningsAsOuts(std::string_view field, long& outs) {
             return FieldRead::Bad;
         partOuts = tail[0] - '0';
     }
-    if (whole > (1L << 40))
+    // The outs must fit a long, which is 32 bits on Windows: more innings
+    // than that are no season's anyway.
+    if (whole > (std::numeric_limits<std::int32_t>::max() - 2) / 3)
         return FieldRead::Bad;
     outs = whole * 3 + partOuts;
     return FieldRead::Value;

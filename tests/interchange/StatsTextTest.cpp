@@ -70,6 +70,7 @@ TEST(StatsTextTest, Numbers) {
         {"innings_two_outs", readInningsAsOuts, "0.2", FieldRead::Value, 2},
         {"innings_three_outs", readInningsAsOuts, "190.3", FieldRead::Bad, 0},
         {"innings_decimal", readInningsAsOuts, "190.33", FieldRead::Bad, 0},
+        {"innings_outs_past_32_bits", readInningsAsOuts, "715827882", FieldRead::Bad, 0},
         {"era", readEraHundredths, "3.38", FieldRead::Value, 338},
         {"era_one_decimal", readEraHundredths, "4.5", FieldRead::Value, 450},
         {"era_rounded", readEraHundredths, "2.676", FieldRead::Value, 268},

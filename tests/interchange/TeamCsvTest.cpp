@@ -67,8 +67,12 @@ TEST(TeamCsv, SampleTeamGoesAsValuesAndComesBack) {
     const auto dir = std::filesystem::temp_directory_path();
     const std::string file = (dir / ("zub-team-" + std::to_string(::getpid()) + ".csv")).string();
     writeTeamCsvFile(file, lines);
-    std::ifstream in(file, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), csv);
+    {
+        // Closed before the file is removed, which Windows refuses while it
+        // is open.
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), csv);
+    }
     EXPECT_EQ(readTeamCsvFile(file), lines);
     std::filesystem::remove(file);
 }
