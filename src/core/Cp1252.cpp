@@ -31,7 +31,7 @@ bool unicodeToCp1252(char32_t character, char& byte) {
     return false;
 }
 
-static void appendUtf8(std::string& out, char32_t c) {
+void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {

@@ -16,6 +16,10 @@ char32_t cp1252ToUnicode(unsigned char byte);
 // Windows-1252 form (it is then refused, never replaced).
 bool unicodeToCp1252(char32_t character, char& byte);
 
+// Appends the UTF-8 form of a character of the Basic Multilingual Plane
+// (every Windows-1252 character is one).
+void appendUtf8(std::string& out, char32_t character);
+
 // For messages that quote roster bytes.
 std::string cp1252ToUtf8(const std::string& bytes);
 

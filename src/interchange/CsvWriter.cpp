@@ -43,7 +43,7 @@ void CsvWriter::writeField(std::string_view field) {
     m_row += '"';
 }
 
-void CsvWriter::writeRow(std::span<const std::string> fields) {
+template <typename Text> void CsvWriter::writeFields(std::span<const Text> fields) {
     m_row.clear();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
@@ -54,15 +54,12 @@ void CsvWriter::writeRow(std::span<const std::string> fields) {
     m_sink.write(m_row);
 }
 
+void CsvWriter::writeRow(std::span<const std::string> fields) {
+    writeFields(fields);
+}
+
 void CsvWriter::writeRow(std::span<const std::string_view> fields) {
-    m_row.clear();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            m_row += m_separator;
-        writeField(fields[i]);
-    }
-    m_row += "\r\n";
-    m_sink.write(m_row);
+    writeFields(fields);
 }
 
 } // namespace zub

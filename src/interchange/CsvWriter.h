@@ -31,6 +31,7 @@ public:
     static bool needsQuotes(std::string_view field);
 
 private:
+    template <typename Text> void writeFields(std::span<const Text> fields);
     void writeField(std::string_view field);
 
     ByteSink& m_sink;

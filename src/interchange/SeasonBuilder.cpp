@@ -148,12 +148,7 @@ bool SeasonBuilder::wanted(std::string_view id) const {
 
 void SeasonBuilder::addPersonRow(std::span<const std::string> fields, long row) {
     const StatsColumns& columns = m_tables.back();
-    const auto field = [&](Stat s) -> std::string_view {
-        const int at = columns.at(s);
-        return at >= 0 && static_cast<std::size_t>(at) < fields.size()
-                   ? trimmed(fields[static_cast<std::size_t>(at)])
-                   : std::string_view();
-    };
+    const auto field = [&](Stat s) { return trimmed(columns.field(fields, s)); };
     const std::string_view id = field(Stat::PlayerId);
     // Read after the statistics, the people table keeps only their players.
     if (id.empty() || (!m_teams.empty() && !wanted(id)) || m_people.byId.contains(id))
@@ -167,12 +162,7 @@ void SeasonBuilder::addPersonRow(std::span<const std::string> fields, long row) 
 
 void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
     const StatsColumns& columns = m_tables.back();
-    const auto field = [&](Stat s) -> std::string_view {
-        const int at = columns.at(s);
-        return at >= 0 && static_cast<std::size_t>(at) < fields.size()
-                   ? trimmed(fields[static_cast<std::size_t>(at)])
-                   : std::string_view();
-    };
+    const auto field = [&](Stat s) { return trimmed(columns.field(fields, s)); };
 
     // The year and team first: most rows of a big table are another team's.
     TeamIdView id{m_options.year, m_options.team ? std::string_view(*m_options.team) : ""};
@@ -243,12 +233,7 @@ void SeasonBuilder::addTo(PlayerTotals& player, std::span<const std::string> fie
                           TeamTotals& team) {
     const StatsColumns& columns = m_tables.back();
     const bool pitching = columns.kind == TableKind::Pitching;
-    const auto field = [&](Stat s) -> std::string_view {
-        const int at = columns.at(s);
-        return at >= 0 && static_cast<std::size_t>(at) < fields.size()
-                   ? std::string_view(fields[static_cast<std::size_t>(at)])
-                   : std::string_view();
-    };
+    const auto field = [&](Stat s) { return columns.field(fields, s); };
     const auto bad = [&](Stat s) {
         keep(team.findings, team.findingsLeftOut,
              Finding{Finding::Kind::Error, m_tableName, row, columns.name(s),

@@ -6,6 +6,7 @@
 // statistics sites write in their exports. Rows are then read by index.
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,14 @@ struct StatsColumns {
     bool has(Stat stat) const { return at(stat) >= 0; }
     int at(Stat stat) const { return index[static_cast<std::size_t>(stat)]; }
     const std::string& name(Stat stat) const { return header[static_cast<std::size_t>(at(stat))]; }
+    // A row's field of a stat as the table writes it; empty where the table
+    // has no such column or the row stops short of it.
+    std::string_view field(std::span<const std::string> fields, Stat stat) const {
+        const int column = at(stat);
+        return column >= 0 && static_cast<std::size_t>(column) < fields.size()
+                   ? std::string_view(fields[static_cast<std::size_t>(column)])
+                   : std::string_view();
+    }
 };
 
 // The name the databank gives a stat ("IPouts", "AB"), for messages about a

@@ -94,19 +94,8 @@ bool isValidUtf8(std::string_view text, bool mayBeCut) {
 void appendCp1252AsUtf8(std::string& out, std::string_view bytes) {
     const std::size_t ascii = asciiEnd(bytes, 0);
     out.append(bytes.substr(0, ascii));
-    for (const char b : bytes.substr(ascii)) {
-        const char32_t c = cp1252ToUnicode(static_cast<unsigned char>(b));
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (const char b : bytes.substr(ascii))
+        appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(b)));
 }
 
 bool utf8ToCp1252(std::string_view text, std::string& out) {

@@ -1,0 +1,280 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+// A roster line as a row of a team's table.
+#include "TeamCsvColumns.h"
+#include "TeamCsvRow.h"
+#include "Utf8.h"
+
+#include <algorithm>
+
+namespace zub {
+
+using namespace teamcsv;
+
+namespace {
+
+// ---- A line's columns as values (writing) ----
+
+// Spaces: empty. Right-aligned digits without a leading zero (but "0"): the
+// number, which a spreadsheet keeps as it is.
+bool numberValue(std::string_view text, std::string& out) {
+    std::size_t first = 0;
+    while (first < text.size() && text[first] == ' ')
+        ++first;
+    if (first == text.size()) {
+        out.clear();
+        return true;
+    }
+    const std::string_view digits = text.substr(first);
+    for (const char c : digits)
+        if (!isDigit(c))
+            return false;
+    if (digits.size() > 1 && digits[0] == '0')
+        return false;
+    out.assign(digits);
+    return true;
+}
+
+// A space: empty; a letter or a digit: itself.
+bool charValue(char c, std::string& out) {
+    if (c == ' ')
+        out.clear();
+    else if (isAsciiLetter(c) || isDigit(c))
+        out.assign(1, c);
+    else
+        return false;
+    return true;
+}
+
+// Text padded with spaces on the right: the text without them. It must not
+// begin with a space (stripped on the way back) nor look like a formula or
+// a number to a spreadsheet, so it has a letter, and no control character a
+// spreadsheet might drop.
+bool textValue(std::string_view text, std::string& out, bool mayBeEmpty) {
+    const std::size_t end = text.find_last_not_of(' ');
+    if (end == std::string_view::npos) {
+        out.clear();
+        return mayBeEmpty;
+    }
+    text = text.substr(0, end + 1);
+    if (text[0] == ' ' || text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@')
+        return false;
+    bool letter = false;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+            return false;
+        letter = letter || isAsciiLetter(c) || isHighLetter(b);
+    }
+    if (!letter)
+        return false;
+    out.clear();
+    appendCp1252AsUtf8(out, text);
+    return true;
+}
+
+bool playerValues(std::string_view line, bool pitcher, std::vector<std::string>& row) {
+    if (line.size() != playerLineLength(pitcher) || !isDigit(line[0]) || !isDigit(line[1]))
+        return false;
+    row[kSlot].assign(line.substr(line[0] == '0' ? 1 : 0, line[0] == '0' ? 1 : 2));
+    const auto& specs = playerSpecs();
+    for (std::size_t i = 0; i < std::size(kPlayerColumns); ++i) {
+        const PlayerColumn& pc = kPlayerColumns[i];
+        if ((pitcher ? pc.pitcherField : pc.batterField) == 0)
+            continue;
+        const FieldLayout& spec = specs[i].of(pitcher);
+        const Columns& cols = columnsOf(spec, pitcher);
+        const std::string_view text = line.substr(cols.first - 1, cols.last - cols.first + 1);
+        std::string& value = row[pc.column];
+        switch (typeOf(spec)) {
+        case ValueType::Number:
+            if (!numberValue(text, value))
+                return false;
+            break;
+        case ValueType::Text:
+            if (!textValue(text, value, true))
+                return false;
+            break;
+        case ValueType::Char:
+            if (!charValue(text[0], value))
+                return false;
+            break;
+        case ValueType::GamP:
+            // "  3-4" as a count and a position apart, so that no spreadsheet
+            // sees a date in it.
+            if (text == "     ")
+                break;
+            if (text[3] != '-' || text[4] == ' ' || !charValue(text[4], row[pc.column + 1]) ||
+                !numberValue(text.substr(0, 3), value))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+// Where a player line holds no value: the import leaves the blank line's
+// spaces there, so a line goes as values only with spaces in these stretches.
+// Empty when a column's width is not the stretch the export reads, which
+// leaves the check to the full way back.
+struct Gap {
+    std::size_t first;
+    std::size_t size;
+};
+const std::vector<Gap>& playerGaps(bool pitcher) {
+    static const auto gaps = [] {
+        std::array<std::vector<Gap>, 2> out;
+        for (const bool p : {false, true}) {
+            std::vector<bool> value(playerLineLength(p), false);
+            value[0] = value[1] = true; // the slot
+            bool exact = true;
+            for (std::size_t i = 0; i < std::size(kPlayerColumns); ++i) {
+                if ((p ? kPlayerColumns[i].pitcherField : kPlayerColumns[i].batterField) == 0)
+                    continue;
+                const FieldLayout& spec = playerSpecs()[i].of(p);
+                const Columns& cols = columnsOf(spec, p);
+                exact = exact && cols.last - cols.first + 1 == spec.width &&
+                        static_cast<std::size_t>(cols.last) <= value.size();
+                for (int c = cols.first; exact && c <= cols.last; ++c)
+                    value[static_cast<std::size_t>(c - 1)] = true;
+            }
+            if (!exact)
+                continue;
+            for (std::size_t at = 0; at < value.size();) {
+                if (value[at]) {
+                    ++at;
+                    continue;
+                }
+                const std::size_t first = at;
+                while (at < value.size() && !value[at])
+                    ++at;
+                out[p].push_back({first, at - first});
+            }
+            out[p].shrink_to_fit();
+        }
+        return out;
+    }();
+    return gaps[pitcher];
+}
+
+// Whether a player line's values, as playerValues took them, give the line
+// back. Each value is already in the one form the import writes it back in
+// (numbers right-aligned without leading zeros, text without a leading space
+// or a byte the way back changes), so only the bytes between them are left.
+bool playerValuesGiveLine(std::string_view line, bool pitcher) {
+    const std::vector<Gap>& gaps = playerGaps(pitcher);
+    if (gaps.empty())
+        return false;
+    for (const Gap& gap : gaps)
+        for (std::size_t i = gap.first; i < gap.first + gap.size; ++i)
+            if (line[i] != ' ')
+                return false;
+    return true;
+}
+
+bool teamValues(std::string_view line, std::vector<std::string>& row) {
+    if (line.size() != firstHeaderLine("DEF").size())
+        return false;
+    const Columns& defense = fieldLayout(kDefenseField).batter;
+    const std::string_view word = line.substr(defense.first - 1, defense.last - defense.first + 1);
+    if (word != "DEF" && word != "ERR")
+        return false;
+    row[kDefense].assign(word);
+    for (const HeaderColumn& hc : kHeaderColumns) {
+        const FieldLayout& spec = fieldLayout(hc.field);
+        const std::string_view text = line.substr(hc.first - 1, spec.width);
+        std::string& value = row[hc.column];
+        const bool ok = hc.column == kTeam   ? textValue(text, value, true)
+                        : hc.column == kYear ? numberValue(text, value)
+                                             : charValue(text[0], value);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool benchValues(std::string_view line, std::vector<std::string>& row) {
+    for (const char* word : {"DEF", "ERR"}) {
+        if (line == benchHeaderLine(word)) {
+            row[kDefense] = word;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+const std::array<std::string_view, kTeamCsvColumns>& teamCsvHeader() {
+    return kHeader;
+}
+
+TeamRowKind TeamRowKinds::next(std::string_view line) {
+    const bool first = m_index++ == 0;
+    if (line.starts_with('*')) {
+        if (first)
+            return TeamRowKind::Team;
+        if (line.starts_with("*Pitchers")) {
+            m_pitchers = true;
+            return TeamRowKind::Pitchers;
+        }
+        if (line.starts_with("*Bench")) {
+            m_pitchers = false;
+            return TeamRowKind::Bench;
+        }
+        return TeamRowKind::Line;
+    }
+    return m_pitchers ? TeamRowKind::Pitcher : TeamRowKind::Batter;
+}
+
+void teamLineToRow(std::string_view line, TeamRowKind kind, std::vector<std::string>& row) {
+    row.resize(kTeamCsvColumns);
+    for (std::string& field : row)
+        field.clear();
+    row[kKind] = kKindNames[static_cast<int>(kind)];
+    bool asValues = false;
+    switch (kind) {
+    case TeamRowKind::Team:
+        asValues = teamValues(line, row);
+        break;
+    case TeamRowKind::Pitchers:
+        asValues = line == pitcherHeaderLine();
+        break;
+    case TeamRowKind::Bench:
+        asValues = benchValues(line, row);
+        break;
+    case TeamRowKind::Batter:
+    case TeamRowKind::Pitcher: {
+        const bool pitcher = kind == TeamRowKind::Pitcher;
+        asValues = playerValues(line, pitcher, row);
+        // Most lines of a table are players': checked without a whole import
+        // of the row.
+        if (asValues && !playerGaps(pitcher).empty()) {
+            if (playerValuesGiveLine(line, pitcher))
+                return;
+            asValues = false;
+        }
+        break;
+    }
+    case TeamRowKind::Line:
+        break;
+    }
+    // The values stand only where they give the line back exactly: the
+    // columns between them must hold what the blank line has there.
+    if (asValues) {
+        try {
+            asValues = teamRowToLine(row, {}, 0) == line;
+        } catch (const CsvError&) {
+            asValues = false;
+        }
+    }
+    if (asValues)
+        return;
+    for (std::size_t column = kSlot; column < kLine; ++column)
+        row[column].clear();
+    row[kLine] = "|";
+    appendCp1252AsUtf8(row[kLine], line);
+    row[kLine] += '|';
+}
+
+} // namespace zub

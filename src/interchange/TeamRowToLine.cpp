@@ -1,0 +1,256 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+// A row of a team's table as a roster line.
+#include "TeamCsvColumns.h"
+#include "TeamCsvRow.h"
+#include "TeamTextSplitter.h"
+#include "Utf8.h"
+
+#include <algorithm>
+
+namespace zub {
+
+using namespace teamcsv;
+
+namespace {
+
+// ---- A row's values as a line (reading) ----
+
+bool holdsLineEndOrNul(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+}
+
+class RowReader {
+public:
+    RowReader(const std::vector<std::string>& row, const std::string& fileName,
+              std::size_t rowNumber)
+        : m_row(row), m_fileName(fileName), m_rowNumber(rowNumber) {}
+
+    std::string_view value(std::size_t column) const { return trimmed(m_row[column]); }
+
+    [[noreturn]] void fail(std::size_t column, const std::string& text) const {
+        throw CsvError(m_fileName, m_rowNumber, column + 1, text);
+    }
+    [[noreturn]] void failValue(std::size_t column, const std::string& text) const {
+        fail(column, std::string(kHeader[column]) + " " + quotedValue(std::string(value(column))) +
+                         " " + text);
+    }
+
+    // The value's Windows-1252 bytes: the value itself when it is ASCII (as
+    // nearly every value is), else turned into `scratch`.
+    std::string_view bytes(std::size_t column, std::string& scratch) const {
+        std::string_view out = value(column);
+        if (!isAscii(out)) {
+            scratch.clear();
+            if (!utf8ToCp1252(out, scratch))
+                failValue(column, "holds a character with no Windows-1252 form");
+            out = scratch;
+        }
+        if (holdsLineEndOrNul(out))
+            failValue(column, "holds a line end or a NUL, which a team file cannot hold");
+        return out;
+    }
+    std::string bytes(std::size_t column) const {
+        std::string scratch;
+        return std::string(bytes(column, scratch));
+    }
+
+    void checkWidth(std::size_t column, std::string_view value, std::size_t width) const {
+        if (value.size() > width)
+            failValue(column, "is longer than its " + std::to_string(width) +
+                                  (width == 1 ? " character" : " characters"));
+    }
+
+    // Digits that fit `width`.
+    std::string_view digits(std::size_t column, std::size_t width, std::string& scratch) const {
+        const std::string_view digits = bytes(column, scratch);
+        if (!std::all_of(digits.begin(), digits.end(), isDigit))
+            failValue(column, "holds a character other than a digit");
+        checkWidth(column, digits, width);
+        return digits;
+    }
+
+    // Bytes that fit `width`.
+    std::string_view fitting(std::size_t column, std::size_t width, std::string& scratch) const {
+        const std::string_view out = bytes(column, scratch);
+        checkWidth(column, out, width);
+        return out;
+    }
+
+    // Right-aligned digits, `width` wide.
+    std::string number(std::size_t column, std::size_t width) const {
+        std::string scratch;
+        const std::string_view d = digits(column, width, scratch);
+        return std::string(width - d.size(), ' ') + std::string(d);
+    }
+
+    // Left-aligned, padded with spaces to `width`.
+    std::string text(std::size_t column, std::size_t width) const {
+        std::string scratch;
+        std::string out(fitting(column, width, scratch));
+        out.resize(width, ' ');
+        return out;
+    }
+
+    void requireEmpty(std::size_t column, std::string_view kind) const {
+        if (!value(column).empty())
+            failValue(column, "has no place in a " + std::string(kind) + " row");
+    }
+
+    std::string defense() const {
+        std::string word = bytes(kDefense);
+        std::transform(word.begin(), word.end(), word.begin(),
+                       [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+        if (word != "DEF" && word != "ERR")
+            failValue(kDefense, "is neither DEF nor ERR");
+        return word;
+    }
+
+private:
+    const std::vector<std::string>& m_row;
+    const std::string& m_fileName;
+    std::size_t m_rowNumber;
+};
+
+void place(std::string& line, int first, std::string_view bytes) {
+    std::copy(bytes.begin(), bytes.end(), line.begin() + (first - 1));
+}
+
+// `bytes` right-aligned in the `width` columns from `first` (spaces before).
+void placeRight(std::string& line, int first, std::size_t width, std::string_view bytes) {
+    const auto at = line.begin() + (first - 1);
+    std::fill(at, at + static_cast<std::ptrdiff_t>(width - bytes.size()), ' ');
+    std::copy(bytes.begin(), bytes.end(), at + static_cast<std::ptrdiff_t>(width - bytes.size()));
+}
+
+// `bytes` left-aligned in the `width` columns from `first` (spaces after).
+void placeLeft(std::string& line, int first, std::size_t width, std::string_view bytes) {
+    const auto at = std::copy(bytes.begin(), bytes.end(), line.begin() + (first - 1));
+    std::fill(at, at + static_cast<std::ptrdiff_t>(width - bytes.size()), ' ');
+}
+
+// Written straight into `line`, whose room a table's rows share.
+void playerLine(const RowReader& r, bool pitcher, std::string_view kind, std::string& line) {
+    if (r.value(kSlot).empty())
+        r.fail(kSlot, "Slot is empty in a " + std::string(kind) + " row");
+    std::string scratch, scratch2;
+    const std::string_view slot = r.digits(kSlot, 2, scratch);
+    line.assign(2, '0');
+    std::copy(slot.begin(), slot.end(),
+              line.begin() + static_cast<std::ptrdiff_t>(2 - slot.size()));
+    line.resize(playerLineLength(pitcher), ' ');
+    for (std::size_t i = 0; i < std::size(kPlayerColumns); ++i) {
+        const PlayerColumn& pc = kPlayerColumns[i];
+        if ((pitcher ? pc.pitcherField : pc.batterField) == 0) {
+            r.requireEmpty(pc.column, kind);
+            if (typeOf(playerSpecs()[i].of(!pitcher)) == ValueType::GamP)
+                r.requireEmpty(pc.column + 1, kind);
+            continue;
+        }
+        const FieldLayout& spec = playerSpecs()[i].of(pitcher);
+        const Columns& cols = columnsOf(spec, pitcher);
+        const auto width = static_cast<std::size_t>(spec.width);
+        switch (typeOf(spec)) {
+        case ValueType::Number:
+            placeRight(line, cols.first, width, r.digits(pc.column, width, scratch));
+            break;
+        case ValueType::Text:
+        case ValueType::Char:
+            placeLeft(line, cols.first, width, r.fitting(pc.column, width, scratch));
+            break;
+        case ValueType::GamP: {
+            const std::string_view count = r.digits(pc.column, 3, scratch);
+            const std::string_view position = r.fitting(pc.column + 1, 1, scratch2);
+            if (position.empty()) {
+                if (!count.empty())
+                    r.failValue(pc.column, "has no " + std::string(kHeader[pc.column + 1]));
+                break;
+            }
+            placeRight(line, cols.first, 3, count);
+            line[static_cast<std::size_t>(cols.first - 1 + 3)] = '-';
+            line[static_cast<std::size_t>(cols.first - 1 + 4)] = position[0];
+            break;
+        }
+        }
+    }
+    for (const std::size_t column : {kLeague, kDivision, kYear, kTeam})
+        r.requireEmpty(column, kind);
+}
+
+std::string teamLine(const RowReader& r) {
+    std::string line = firstHeaderLine(r.defense());
+    for (const HeaderColumn& hc : kHeaderColumns) {
+        const auto width = static_cast<std::size_t>(fieldLayout(hc.field).width);
+        place(line, hc.first,
+              hc.column == kYear ? r.number(hc.column, width) : r.text(hc.column, width));
+    }
+    for (std::size_t column = kSlot; column < kLeague; ++column)
+        if (column != kDefense)
+            r.requireEmpty(column, "Team");
+    return line;
+}
+
+std::string headerLine(const RowReader& r, TeamRowKind kind) {
+    const bool bench = kind == TeamRowKind::Bench;
+    for (std::size_t column = kSlot; column < kLine; ++column)
+        if (!(bench && column == kDefense))
+            r.requireEmpty(column, bench ? "Bench" : "Pitchers");
+    return bench ? benchHeaderLine(r.defense()) : pitcherHeaderLine();
+}
+
+std::string wholeLine(const RowReader& r) {
+    for (std::size_t column = kSlot; column < kLine; ++column)
+        if (!r.value(column).empty())
+            r.failValue(column, "stands beside a Line: a row holds either values or a Line");
+    const std::string_view wrapped = r.value(kLine);
+    if (wrapped.size() < 2 || wrapped.front() != '|' || wrapped.back() != '|')
+        r.failValue(kLine, "is not wrapped in bars, as |...|");
+    std::string line;
+    if (!utf8ToCp1252(wrapped.substr(1, wrapped.size() - 2), line))
+        r.failValue(kLine, "holds a character with no Windows-1252 form");
+    if (holdsLineEndOrNul(line))
+        r.failValue(kLine, "holds a line end or a NUL, which a team file cannot hold");
+    if (line.size() > kMaxLineLength)
+        r.failValue(kLine, "is longer than " + std::to_string(kMaxLineLength) + " characters");
+    return line;
+}
+
+} // namespace
+
+std::string teamRowToLine(const std::vector<std::string>& row, const std::string& fileName,
+                          std::size_t rowNumber) {
+    std::string line;
+    teamRowToLine(row, fileName, rowNumber, line);
+    return line;
+}
+
+void teamRowToLine(const std::vector<std::string>& row, const std::string& fileName,
+                   std::size_t rowNumber, std::string& line) {
+    const RowReader r(row, fileName, rowNumber);
+    const std::string_view kindName = r.value(kKind);
+    const auto* found =
+        std::find_if(std::begin(kKindNames), std::end(kKindNames),
+                     [&](std::string_view name) { return sameIgnoringCase(name, kindName); });
+    if (found == std::end(kKindNames))
+        r.failValue(kKind, "is not Team, Pitchers, Bench, Batter, Pitcher or Line");
+    const auto kind = static_cast<TeamRowKind>(found - std::begin(kKindNames));
+    if (kind == TeamRowKind::Line || !r.value(kLine).empty()) {
+        line = wholeLine(r);
+        return;
+    }
+    switch (kind) {
+    case TeamRowKind::Team:
+        line = teamLine(r);
+        break;
+    case TeamRowKind::Pitchers:
+    case TeamRowKind::Bench:
+        line = headerLine(r, kind);
+        break;
+    default:
+        playerLine(r, kind == TeamRowKind::Pitcher, *found, line);
+        break;
+    }
+}
+
+} // namespace zub
