@@ -186,12 +186,6 @@ std::string writeLineEnds(const std::string& folder, std::size_t count) {
     return path;
 }
 
-double fileMiB(const std::string& path) {
-    struct stat st {};
-    ::stat(path.c_str(), &st);
-    return static_cast<double>(st.st_size) / (1024.0 * 1024.0);
-}
-
 } // namespace
 } // namespace zub::bench
 
