@@ -85,18 +85,18 @@ inline constexpr int kDefenseField = 12;
 
 enum class ValueType { Number, Text, Char, GamP };
 
-inline ValueType typeOf(const FieldLayout& spec) {
-    if (spec.mask == kGamPMask)
+inline ValueType typeOf(const FieldLayout& field) {
+    if (field.mask == kGamPMask)
         return ValueType::GamP;
-    if (spec.number == 2 || spec.number == 23)
+    if (field.number == 2 || field.number == 23)
         return ValueType::Text;
-    if (spec.width == 1)
+    if (field.width == 1)
         return ValueType::Char;
     return ValueType::Number;
 }
 
-inline const Columns& columnsOf(const FieldLayout& spec, bool pitcher) {
-    return pitcher ? spec.pitcher : spec.batter;
+inline const Columns& columnsOf(const FieldLayout& field, bool pitcher) {
+    return pitcher ? field.pitcher : field.batter;
 }
 
 inline bool isDigit(char c) {

@@ -82,11 +82,11 @@ bool playerValues(std::string_view line, bool pitcher, std::vector<std::string>&
         const PlayerColumn& pc = kPlayerColumns[i];
         if ((pitcher ? pc.pitcherField : pc.batterField) == 0)
             continue;
-        const FieldLayout& spec = specs[i].of(pitcher);
-        const Columns& cols = columnsOf(spec, pitcher);
+        const FieldLayout& field = specs[i].of(pitcher);
+        const Columns& cols = columnsOf(field, pitcher);
         const std::string_view text = line.substr(cols.first - 1, cols.last - cols.first + 1);
         std::string& value = row[pc.column];
-        switch (typeOf(spec)) {
+        switch (typeOf(field)) {
         case ValueType::Number:
             if (!numberValue(text, value))
                 return false;
@@ -131,9 +131,9 @@ const std::vector<Gap>& playerGaps(bool pitcher) {
             for (std::size_t i = 0; i < std::size(kPlayerColumns); ++i) {
                 if ((p ? kPlayerColumns[i].pitcherField : kPlayerColumns[i].batterField) == 0)
                     continue;
-                const FieldLayout& spec = playerSpecs()[i].of(p);
-                const Columns& cols = columnsOf(spec, p);
-                exact = exact && cols.last - cols.first + 1 == spec.width &&
+                const FieldLayout& field = playerSpecs()[i].of(p);
+                const Columns& cols = columnsOf(field, p);
+                exact = exact && cols.last - cols.first + 1 == field.width &&
                         static_cast<std::size_t>(cols.last) <= value.size();
                 for (int c = cols.first; exact && c <= cols.last; ++c)
                     value[static_cast<std::size_t>(c - 1)] = true;
@@ -181,8 +181,8 @@ bool teamValues(std::string_view line, std::vector<std::string>& row) {
         return false;
     row[kDefense].assign(word);
     for (const HeaderColumn& hc : kHeaderColumns) {
-        const FieldLayout& spec = fieldLayout(hc.field);
-        const std::string_view text = line.substr(hc.first - 1, spec.width);
+        const FieldLayout& field = fieldLayout(hc.field);
+        const std::string_view text = line.substr(hc.first - 1, field.width);
         std::string& value = row[hc.column];
         const bool ok = hc.column == kTeam   ? textValue(text, value, true)
                         : hc.column == kYear ? numberValue(text, value)

@@ -148,10 +148,10 @@ void playerLine(const RowReader& r, bool pitcher, std::string_view kind, std::st
                 r.requireEmpty(pc.column + 1, kind);
             continue;
         }
-        const FieldLayout& spec = playerSpecs()[i].of(pitcher);
-        const Columns& cols = columnsOf(spec, pitcher);
-        const auto width = static_cast<std::size_t>(spec.width);
-        switch (typeOf(spec)) {
+        const FieldLayout& field = playerSpecs()[i].of(pitcher);
+        const Columns& cols = columnsOf(field, pitcher);
+        const auto width = static_cast<std::size_t>(field.width);
+        switch (typeOf(field)) {
         case ValueType::Number:
             placeRight(line, cols.first, width, r.digits(pc.column, width, scratch));
             break;

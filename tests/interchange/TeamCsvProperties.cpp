@@ -22,8 +22,8 @@ rc::Gen<std::string> filledPlayerLine() {
         const bool pitcher = *rc::gen::arbitrary<bool>();
         std::string line = pitcher ? blankPitcherLine(*rc::gen::inRange(0, 100))
                                    : blankBatterLine(*rc::gen::inRange(0, 100));
-        for (const FieldLayout& spec : kEntryLayout) {
-            const Columns& cols = pitcher ? spec.pitcher : spec.batter;
+        for (const FieldLayout& field : kEntryLayout) {
+            const Columns& cols = pitcher ? field.pitcher : field.batter;
             if (!cols.exists())
                 continue;
             const auto width = static_cast<std::size_t>(cols.last - cols.first + 1);
