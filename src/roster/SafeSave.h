@@ -21,6 +21,8 @@ class ByteSink {
 public:
     virtual ~ByteSink() = default;
     void write(std::string_view bytes) {
+        if (bytes.empty())
+            return; // an empty view may have no data, which memcpy must not see
         if (bytes.size() <= static_cast<std::size_t>(m_end - m_next)) {
             std::memcpy(m_next, bytes.data(), bytes.size());
             m_next += bytes.size();
