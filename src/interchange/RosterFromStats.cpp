@@ -180,8 +180,10 @@ void TeamRoster::putCount(std::string& line, const PlayerTotals& p, std::string_
 void TeamRoster::putEra(std::string& line, const PlayerTotals& p, const std::string& name) {
     const bool outsKnown = p.has(Stat::Outs);
     const long outs = p.value(Stat::Outs);
-    if (outsKnown && outs == 0)
-        return; // no innings: no ERA
+    // No whole inning (the innings column reads 0): no ERA, which a check
+    // would find without innings.
+    if (outsKnown && outs < 3)
+        return;
     std::optional<long> era;
     if (p.has(Stat::EarnedRuns) && outsKnown && (p.rows > 1 || !p.has(Stat::Era)))
         era = std::lround(2700.0 * static_cast<double>(p.value(Stat::EarnedRuns)) /

@@ -20,7 +20,7 @@ using Kind = Finding::Kind;
 
 // One databank team: a pitcher traded within the league who came back
 // (two stints, same team), one with an ERA the column cannot hold, one
-// without an out, one the people table lacks.
+// without a whole inning, one the people table lacks.
 const Table kPitching{
     "Pitching.csv",
     test::kPitchingHeader,
@@ -35,7 +35,7 @@ const Table kPitching{
         pitchingRow("giardjo01", "1927", "NYA", "AL",
                     {"0", "1", "3", "0", "0", "9", "10", "7", "1", "5", "1", "21.00"}),
         pitchingRow("beallwa01", "1927", "NYA", "AL",
-                    {"0", "0", "1", "0", "0", "0", "2", "1", "0", "1", "0", "inf"}),
+                    {"0", "0", "1", "0", "0", "2", "2", "1", "0", "1", "0", "13.50"}),
         pitchingRow("newid01", "1927", "NYA", "AL",
                     {"1", "0", "5", "0", "0", "30", "9", "3", "0", "4", "5", "2.70"}),
     }};
@@ -83,9 +83,13 @@ TEST(SeasonBuilderTest, DatabankPitchersWithPeopleMakeTheStaff) {
         EXPECT_EQ(readSlot(team, 13).at("ERA"), "999");
         EXPECT_TRUE(test::hasFinding(team, Kind::Warning, "Pitching.csv", 5, "ERA", "21.00"));
 
-        // No out recorded: no ERA; switch hitter's bats do not touch a pitcher.
+        // Two outs are no whole inning: the innings read 0 and the ERA stays
+        // blank, as a check expects; switch hitter's bats do not touch a
+        // pitcher.
         const auto beall = readSlot(team, 14);
+        EXPECT_EQ(beall.at("INN"), "  0");
         EXPECT_EQ(beall.at("ERA"), "   ");
+        EXPECT_FALSE(test::hasFinding(team, Kind::Warning, "Pitching.csv", 6, "ERA", "13.50"));
         EXPECT_EQ(beall.at("T"), "R");
 
         EXPECT_EQ(readSlot(team, 15).at("Name"), std::string(18, ' '));
