@@ -59,7 +59,7 @@ void exportTeam(const std::string& teamFile, const std::string& csvFile) {
 }
 
 void importTeam(const std::string& csvFile, const std::string& teamFile) {
-    writeTeamFile(teamFile, readTeamCsvFile(csvFile));
+    importTeamCsvFile(csvFile, teamFile);
 }
 
 // The table streamed row by row into the builder, its first row the header.

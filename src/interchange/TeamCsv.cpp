@@ -3,33 +3,28 @@
 #include "TeamCsv.h"
 
 #include "CsvWriter.h"
+#include "TeamCsvColumns.h"
 #include "TeamCsvRow.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace zub {
 
+using teamcsv::sameIgnoringCase;
+using teamcsv::trimmed;
+
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-// Builds the roster row by row, its lines one after another in one text as a
-// team file's are, so an import costs the lines and a row.
+// Turns the rows into roster lines one by one, each handed on as soon as it
+// is made: into a roster in memory (a window's Load), or straight into a
+// team file (an import), which then costs a row and a line, not the roster.
 class Import {
 public:
-    explicit Import(const std::string& fileName) : m_fileName(fileName) {}
+    using LineHandler = std::function<void(std::string_view line)>;
+    Import(const std::string& fileName, LineHandler onLine)
+        : m_fileName(fileName), m_onLine(std::move(onLine)) {}
 
     void row(std::size_t number, std::vector<std::string>& fields) {
         if (!m_headerSeen) {
@@ -43,16 +38,12 @@ public:
                            "the row has " + std::to_string(fields.size()) +
                                " fields; the header has " + std::to_string(kTeamCsvColumns));
         teamRowToLine(fields, m_fileName, number, m_line);
-        TextBuffer& text = m_lines.text();
-        const std::size_t offset = text.size();
-        text.append(std::span<const char>(m_line.data(), m_line.size()));
-        m_lines.addPlace(offset, m_line.size());
+        m_onLine(m_line);
     }
 
-    LineStore finish() {
+    void finish() const {
         if (!m_headerSeen)
             throw CsvError(m_fileName, 1, 0, "the table has no header row");
-        return std::move(m_lines);
     }
 
 private:
@@ -69,10 +60,20 @@ private:
     }
 
     const std::string& m_fileName;
+    LineHandler m_onLine;
     bool m_headerSeen = false;
-    LineStore m_lines;
     std::string m_line; // the row's line, its room kept
 };
+
+// The lines one after another in one text, as a team file's are.
+Import::LineHandler intoRoster(LineStore& lines) {
+    return [&lines](std::string_view line) {
+        TextBuffer& text = lines.text();
+        const std::size_t offset = text.size();
+        text.append(std::span<const char>(line.data(), line.size()));
+        lines.addPlace(offset, line.size());
+    };
+}
 
 } // namespace
 
@@ -104,16 +105,34 @@ void writeTeamCsvFile(const std::string& fileName, const LineStore& lines) {
 }
 
 LineStore importTeamCsv(std::string_view text, const std::string& fileName) {
-    Import import(fileName);
+    LineStore lines;
+    Import import(fileName, intoRoster(lines));
     readCsvText(text, fileName,
                 [&](std::size_t n, std::vector<std::string>& f) { import.row(n, f); });
-    return import.finish();
+    import.finish();
+    return lines;
 }
 
 LineStore readTeamCsvFile(const std::string& fileName) {
-    Import import(fileName);
+    LineStore lines;
+    Import import(fileName, intoRoster(lines));
     readCsvFile(fileName, [&](std::size_t n, std::vector<std::string>& f) { import.row(n, f); });
-    return import.finish();
+    import.finish();
+    return lines;
+}
+
+void importTeamCsvFile(const std::string& csvFile, const std::string& teamFile) {
+    // Written as writeTeamFile writes a roster: each line and its CR LF, a
+    // megabyte at a time.
+    constexpr std::size_t kBuffer = 1024 * 1024;
+    saveFile(teamFile, kBuffer, [&](ByteSink& sink) {
+        Import import(csvFile, [&sink](std::string_view line) {
+            sink.write(line);
+            sink.write("\r\n");
+        });
+        readCsvFile(csvFile, [&](std::size_t n, std::vector<std::string>& f) { import.row(n, f); });
+        import.finish();
+    });
 }
 
 } // namespace zub

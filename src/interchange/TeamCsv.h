@@ -43,4 +43,10 @@ LineStore importTeamCsv(std::string_view text, const std::string& fileName);
 // readCsvFile does.
 LineStore readTeamCsvFile(const std::string& fileName);
 
+// Imports a table into a team file, the same bytes writeTeamFile writes for
+// readTeamCsvFile's roster, saved as saveFile saves: on any error the old
+// team file stays as it was. The roster is never held whole: a row at a
+// time goes from the table into the file.
+void importTeamCsvFile(const std::string& csvFile, const std::string& teamFile);
+
 } // namespace zub

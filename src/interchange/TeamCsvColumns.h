@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zub::teamcsv {
 
@@ -45,25 +47,18 @@ inline constexpr PlayerColumn kPlayerColumns[] = {
     {23, 0, 26}, {24, 0, 24}, {25, 16, 0}, {27, 17, 0}, {29, 18, 0}, {31, 19, 0}};
 // clang-format on
 
-// The entry fields of each player column, looked up once: a table of a
-// million rows would otherwise search the layout for each of its values.
-struct PlayerSpec {
-    const FieldLayout* batter;
-    const FieldLayout* pitcher;
-    const FieldLayout& of(bool isPitcher) const { return isPitcher ? *pitcher : *batter; }
+// What a player row's columns hold, in column order, worked out once for
+// each kind of player from the table above: where each value stands in the
+// line and how wide it is, and which columns that kind of player leaves
+// empty (the other kind's, and the team line's).
+struct PlayerStep {
+    enum Kind : std::uint8_t { Number, Text, Char, GamP, Empty };
+    std::size_t column;
+    Kind kind;
+    std::uint8_t first; // the line's column, from 0
+    std::uint8_t width;
 };
-inline const std::array<PlayerSpec, std::size(kPlayerColumns)>& playerSpecs() {
-    static const auto specs = [] {
-        std::array<PlayerSpec, std::size(kPlayerColumns)> out{};
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            const PlayerColumn& pc = kPlayerColumns[i];
-            out[i].batter = pc.batterField ? &fieldLayout(pc.batterField) : nullptr;
-            out[i].pitcher = pc.pitcherField ? &fieldLayout(pc.pitcherField) : nullptr;
-        }
-        return out;
-    }();
-    return specs;
-}
+const std::vector<PlayerStep>& playerSteps(bool pitcher);
 
 inline std::size_t playerLineLength(bool pitcher) {
     static const std::size_t batter = blankLine("00", false).size();
@@ -82,22 +77,6 @@ struct HeaderColumn {
 inline constexpr HeaderColumn kHeaderColumns[] = {
     {kLeague, 2, 20}, {kDivision, 10, 21}, {kYear, 11, 22}, {kTeam, 16, 23}};
 inline constexpr int kDefenseField = 12;
-
-enum class ValueType { Number, Text, Char, GamP };
-
-inline ValueType typeOf(const FieldLayout& field) {
-    if (field.mask == kGamPMask)
-        return ValueType::GamP;
-    if (field.number == 2 || field.number == 23)
-        return ValueType::Text;
-    if (field.width == 1)
-        return ValueType::Char;
-    return ValueType::Number;
-}
-
-inline const Columns& columnsOf(const FieldLayout& field, bool pitcher) {
-    return pitcher ? field.pitcher : field.batter;
-}
 
 inline bool isDigit(char c) {
     return c >= '0' && c <= '9';

@@ -77,34 +77,30 @@ bool playerValues(std::string_view line, bool pitcher, std::vector<std::string>&
     if (line.size() != playerLineLength(pitcher) || !isDigit(line[0]) || !isDigit(line[1]))
         return false;
     row[kSlot].assign(line.substr(line[0] == '0' ? 1 : 0, line[0] == '0' ? 1 : 2));
-    const auto& specs = playerSpecs();
-    for (std::size_t i = 0; i < std::size(kPlayerColumns); ++i) {
-        const PlayerColumn& pc = kPlayerColumns[i];
-        if ((pitcher ? pc.pitcherField : pc.batterField) == 0)
-            continue;
-        const FieldLayout& field = specs[i].of(pitcher);
-        const Columns& cols = columnsOf(field, pitcher);
-        const std::string_view text = line.substr(cols.first - 1, cols.last - cols.first + 1);
-        std::string& value = row[pc.column];
-        switch (typeOf(field)) {
-        case ValueType::Number:
+    for (const PlayerStep& step : playerSteps(pitcher)) {
+        const std::string_view text = line.substr(step.first, step.width);
+        std::string& value = row[step.column];
+        switch (step.kind) {
+        case PlayerStep::Empty:
+            break;
+        case PlayerStep::Number:
             if (!numberValue(text, value))
                 return false;
             break;
-        case ValueType::Text:
+        case PlayerStep::Text:
             if (!textValue(text, value, true))
                 return false;
             break;
-        case ValueType::Char:
+        case PlayerStep::Char:
             if (!charValue(text[0], value))
                 return false;
             break;
-        case ValueType::GamP:
+        case PlayerStep::GamP:
             // "  3-4" as a count and a position apart, so that no spreadsheet
             // sees a date in it.
             if (text == "     ")
                 break;
-            if (text[3] != '-' || text[4] == ' ' || !charValue(text[4], row[pc.column + 1]) ||
+            if (text[3] != '-' || text[4] == ' ' || !charValue(text[4], row[step.column + 1]) ||
                 !numberValue(text.substr(0, 3), value))
                 return false;
             break;
@@ -128,15 +124,12 @@ const std::vector<Gap>& playerGaps(bool pitcher) {
             std::vector<bool> value(playerLineLength(p), false);
             value[0] = value[1] = true; // the slot
             bool exact = true;
-            for (std::size_t i = 0; i < std::size(kPlayerColumns); ++i) {
-                if ((p ? kPlayerColumns[i].pitcherField : kPlayerColumns[i].batterField) == 0)
+            for (const PlayerStep& step : playerSteps(p)) {
+                if (step.kind == PlayerStep::Empty)
                     continue;
-                const FieldLayout& field = playerSpecs()[i].of(p);
-                const Columns& cols = columnsOf(field, p);
-                exact = exact && cols.last - cols.first + 1 == field.width &&
-                        static_cast<std::size_t>(cols.last) <= value.size();
-                for (int c = cols.first; exact && c <= cols.last; ++c)
-                    value[static_cast<std::size_t>(c - 1)] = true;
+                exact = exact && step.first + step.width <= value.size();
+                if (exact)
+                    std::fill_n(value.begin() + step.first, step.width, true);
             }
             if (!exact)
                 continue;

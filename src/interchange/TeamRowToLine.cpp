@@ -130,6 +130,17 @@ void placeLeft(std::string& line, int first, std::size_t width, std::string_view
     std::fill(at, at + static_cast<std::ptrdiff_t>(width - bytes.size()), ' ');
 }
 
+// The quick look that nearly every value passes: digits that fit, or plain
+// ASCII text that fits. Anything else takes RowReader's full way, which
+// converts it or says what is wrong with it.
+bool fitsDigits(std::string_view value, std::size_t width) {
+    return value.size() <= width && std::all_of(value.begin(), value.end(), isDigit);
+}
+bool fitsPlainText(std::string_view value, std::size_t width) {
+    return value.size() <= width &&
+           std::all_of(value.begin(), value.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
 // Written straight into `line`, whose room a table's rows share.
 void playerLine(const RowReader& r, bool pitcher, std::string_view kind, std::string& line) {
     if (r.value(kSlot).empty())
@@ -140,42 +151,44 @@ void playerLine(const RowReader& r, bool pitcher, std::string_view kind, std::st
     std::copy(slot.begin(), slot.end(),
               line.begin() + static_cast<std::ptrdiff_t>(2 - slot.size()));
     line.resize(playerLineLength(pitcher), ' ');
-    for (std::size_t i = 0; i < std::size(kPlayerColumns); ++i) {
-        const PlayerColumn& pc = kPlayerColumns[i];
-        if ((pitcher ? pc.pitcherField : pc.batterField) == 0) {
-            r.requireEmpty(pc.column, kind);
-            if (typeOf(playerSpecs()[i].of(!pitcher)) == ValueType::GamP)
-                r.requireEmpty(pc.column + 1, kind);
-            continue;
-        }
-        const FieldLayout& field = playerSpecs()[i].of(pitcher);
-        const Columns& cols = columnsOf(field, pitcher);
-        const auto width = static_cast<std::size_t>(field.width);
-        switch (typeOf(field)) {
-        case ValueType::Number:
-            placeRight(line, cols.first, width, r.digits(pc.column, width, scratch));
+    for (const PlayerStep& step : playerSteps(pitcher)) {
+        const std::string_view value = r.value(step.column);
+        const int first = step.first + 1;
+        switch (step.kind) {
+        case PlayerStep::Empty:
+            if (!value.empty())
+                r.requireEmpty(step.column, kind);
             break;
-        case ValueType::Text:
-        case ValueType::Char:
-            placeLeft(line, cols.first, width, r.fitting(pc.column, width, scratch));
+        case PlayerStep::Number:
+            placeRight(line, first, step.width,
+                       fitsDigits(value, step.width) ? value
+                                                     : r.digits(step.column, step.width, scratch));
             break;
-        case ValueType::GamP: {
-            const std::string_view count = r.digits(pc.column, 3, scratch);
-            const std::string_view position = r.fitting(pc.column + 1, 1, scratch2);
+        case PlayerStep::Text:
+        case PlayerStep::Char:
+            placeLeft(line, first, step.width,
+                      fitsPlainText(value, step.width)
+                          ? value
+                          : r.fitting(step.column, step.width, scratch));
+            break;
+        case PlayerStep::GamP: {
+            const std::string_view count =
+                fitsDigits(value, 3) ? value : r.digits(step.column, 3, scratch);
+            const std::string_view shown = r.value(step.column + 1);
+            const std::string_view position =
+                fitsPlainText(shown, 1) ? shown : r.fitting(step.column + 1, 1, scratch2);
             if (position.empty()) {
                 if (!count.empty())
-                    r.failValue(pc.column, "has no " + std::string(kHeader[pc.column + 1]));
+                    r.failValue(step.column, "has no " + std::string(kHeader[step.column + 1]));
                 break;
             }
-            placeRight(line, cols.first, 3, count);
-            line[static_cast<std::size_t>(cols.first - 1 + 3)] = '-';
-            line[static_cast<std::size_t>(cols.first - 1 + 4)] = position[0];
+            placeRight(line, first, 3, count);
+            line[static_cast<std::size_t>(first - 1 + 3)] = '-';
+            line[static_cast<std::size_t>(first - 1 + 4)] = position[0];
             break;
         }
         }
     }
-    for (const std::size_t column : {kLeague, kDivision, kYear, kTeam})
-        r.requireEmpty(column, kind);
 }
 
 std::string teamLine(const RowReader& r) {

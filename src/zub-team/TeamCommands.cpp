@@ -64,7 +64,7 @@ int runExport(const std::string& teamFile, const std::string& outputFile, std::o
 }
 
 int runImport(const std::string& csvFile, const std::string& teamFile) {
-    writeTeamFile(teamFile, readTeamCsvFile(csvFile));
+    importTeamCsvFile(csvFile, teamFile);
     return kExitDone;
 }
 

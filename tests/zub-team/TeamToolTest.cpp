@@ -107,8 +107,17 @@ TEST_F(TeamTool, AFailedCommandSaysWhereAndChangesNoFile) {
     ASSERT_EQ(run({"export", kSample, "-o", at("team.csv")}).status, 0);
     std::string table = readBytes(at("team.csv"));
     // Slot 01's AB, the fifth field of the third row.
+    // The import writes the team file as it reads the table: the same value
+    // past the first megabyte, after the first pieces have gone to the disk.
+    const std::size_t rowStart = table.find("\r\nBatter,1,") + 2;
+    const std::string row = table.substr(rowStart, table.find("\r\n", rowStart) + 2 - rowStart);
+    std::string late = table;
+    for (std::size_t i = 0; i < (2 << 20) / row.size(); ++i)
+        late += row;
     table.replace(table.find(",412,"), 5, ",4x2,");
+    late += table.substr(rowStart, row.size());
     writeBytes(at("bad.csv"), table);
+    writeBytes(at("late.csv"), late);
     writeBytes(at("kept.dat"), "old bytes");
 
     const struct {
@@ -119,6 +128,10 @@ TEST_F(TeamTool, AFailedCommandSaysWhereAndChangesNoFile) {
         {"ImportOfABadValue",
          {"import", at("bad.csv"), "-o", at("kept.dat")},
          at("bad.csv") + ":3:5: "},
+        {"ImportOfABadValuePastTheFirstMegabyte",
+         {"import", at("late.csv"), "-o", at("kept.dat")},
+         at("late.csv") + ":" + std::to_string(std::count(late.begin(), late.end(), '\n')) +
+             ":5: "},
         {"ImportOfAMissingTable",
          {"import", at("none.csv"), "-o", at("kept.dat")},
          "Cannot open file"},
@@ -136,6 +149,12 @@ TEST_F(TeamTool, AFailedCommandSaysWhereAndChangesNoFile) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_EQ(readBytes(at("kept.dat")), "old bytes");
     }
+    // Nor a file beside it.
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"bad.csv", "kept.dat", "late.csv", "team.csv"}));
 }
 
 TEST_F(TeamTool, CheckSaysEachFindingAndGoesOnPastAFileItCannotRead) {
