@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "CsvWriter.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zub {
@@ -10,48 +11,66 @@ CsvWriter::CsvWriter(ByteSink& sink, char separator) : m_sink(sink), m_separator
     m_sink.write("\xEF\xBB\xBF");
 }
 
-bool CsvWriter::needsQuotes(std::string_view field) {
-    // One pass over the field, a table look-up a byte: find_first_of looks
-    // each byte up in the set with a call of its own.
-    static constexpr auto kQuoted = [] {
-        std::array<bool, 256> table{};
-        for (const unsigned char c : {'"', ',', ';', '\t', '\r', '\n'})
-            table[c] = true;
-        return table;
-    }();
-    for (const char c : field)
-        if (kQuoted[static_cast<unsigned char>(c)])
-            return true;
-    return false;
+namespace {
+
+// The bytes that put a field in quotes: a quote, a CR or LF, or any of the
+// three separators (not only the one in use, so that a reader that finds the
+// separator from the first row finds this one). Looked up a byte at a time.
+constexpr auto kQuoted = [] {
+    std::array<bool, 256> table{};
+    for (const unsigned char c : {'"', ',', ';', '\t', '\r', '\n'})
+        table[c] = true;
+    return table;
+}();
+
+bool quoted(char c) {
+    return kQuoted[static_cast<unsigned char>(c)];
 }
 
-// libcsv's csv_write puts every field in quotes, which a spreadsheet reads
-// the same but which doubles the size of a team's mostly empty columns and
-// hides which fields are text; quoting only where needed is the doubling of
-// quotes below, so it is done here rather than through a scratch buffer.
-void CsvWriter::writeField(std::string_view field) {
-    if (!needsQuotes(field)) {
-        m_row += field;
-        return;
-    }
-    m_row += '"';
+// Writes the field at `out` and returns where it ends. libcsv's csv_write
+// puts every field in quotes, which a spreadsheet reads the same but which
+// doubles the size of a team's mostly empty columns and hides which fields
+// are text; quoting only where needed is the doubling of quotes below, so
+// it is done here. The field is copied as it is looked at: a table's fields
+// nearly all go without quotes.
+char* writeField(char* out, std::string_view field) {
+    char* const start = out;
     for (const char c : field) {
-        if (c == '"')
-            m_row += '"';
-        m_row += c;
+        if (quoted(c)) {
+            out = start;
+            *out++ = '"';
+            for (const char d : field) {
+                if (d == '"')
+                    *out++ = '"';
+                *out++ = d;
+            }
+            *out++ = '"';
+            return out;
+        }
+        *out++ = c;
     }
-    m_row += '"';
+    return out;
 }
 
+} // namespace
+
+// The row is made in a buffer as long as its longest form (every byte
+// doubled, quotes and separators), then goes to the sink in one piece.
 template <typename Text> void CsvWriter::writeFields(std::span<const Text> fields) {
-    m_row.clear();
+    std::size_t most = 2;
+    for (const Text& field : fields)
+        most += 2 * field.size() + 3;
+    if (m_row.size() < most)
+        m_row.resize(std::max(most, 2 * m_row.size()));
+    char* out = m_row.data();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            m_row += m_separator;
-        writeField(fields[i]);
+            *out++ = m_separator;
+        out = writeField(out, fields[i]);
     }
-    m_row += "\r\n";
-    m_sink.write(m_row);
+    *out++ = '\r';
+    *out++ = '\n';
+    m_sink.write(std::string_view(m_row.data(), static_cast<std::size_t>(out - m_row.data())));
 }
 
 void CsvWriter::writeRow(std::span<const std::string> fields) {

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zub {
 
@@ -25,18 +26,12 @@ public:
     void writeRow(std::span<const std::string> fields);
     void writeRow(std::span<const std::string_view> fields);
 
-    // Whether a field goes in quotes: it holds a quote, a CR or LF, or any of
-    // the three separators (not only the one in use, so that a reader that
-    // finds the separator from the first row finds this one).
-    static bool needsQuotes(std::string_view field);
-
 private:
     template <typename Text> void writeFields(std::span<const Text> fields);
-    void writeField(std::string_view field);
 
     ByteSink& m_sink;
     char m_separator;
-    std::string m_row; // the row being written, reused
+    std::vector<char> m_row; // the row being written, its room kept
 };
 
 } // namespace zub
