@@ -91,10 +91,12 @@ std::vector<BuiltTeam> buildSeason(const std::string& table) {
 // ---- Floors ----
 
 // A plain copy: the file read as the editor reads it, then the same bytes
-// written into another.
-void plainCopy(const std::string& from, const std::string& bytes, const std::string& to) {
+// written into another; `sync`: and put on the disk before it counts as
+// written, as the safe save that export and import go through does.
+void plainCopy(const std::string& from, const std::string& bytes, const std::string& to,
+               bool sync = false) {
     benchmark::DoNotOptimize(plainRead(from));
-    plainWrite(to, bytes, false);
+    plainWrite(to, bytes, sync);
 }
 
 struct CsvCounts {
@@ -195,10 +197,12 @@ void exportBench(benchmark::State& state) {
     }
     const std::string bytes = fileBytes(team);
     const std::string copy = files->folder() + "/copy.dat";
-    SideBySide timing({"copy"});
+    SideBySide timing({"copy", "copy_fsync"});
     for (auto _ : state)
-        timing.iteration(state, {[&] { plainCopy(team, bytes, copy); }},
-                         [&] { exportTeam(team, teamTable()); });
+        timing.iteration(
+            state,
+            {[&] { plainCopy(team, bytes, copy); }, [&] { plainCopy(team, bytes, copy, true); }},
+            [&] { exportTeam(team, teamTable()); });
     timing.report(state);
     state.counters["file_MiB"] = fileMiB(team);
     state.counters["csv_MiB"] = fileMiB(teamTable());
@@ -212,10 +216,11 @@ void importBench(benchmark::State& state) {
     const std::string team = files->folder() + "/imported.dat";
     const std::string copy = files->folder() + "/copy.csv";
     // libcsv alone over the table, for where the import's time goes.
-    SideBySide timing({"copy", "libcsv"});
+    SideBySide timing({"copy", "copy_fsync", "libcsv"});
     for (auto _ : state)
         timing.iteration(state,
                          {[&] { plainCopy(table, bytes, copy); },
+                          [&] { plainCopy(table, bytes, copy, true); },
                           [&] { benchmark::DoNotOptimize(bareLibcsv(table)); }},
                          [&] { importTeam(table, team); });
     timing.report(state);

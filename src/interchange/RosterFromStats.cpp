@@ -60,8 +60,8 @@ int widthOf(const Columns& c) {
     return c.last - c.first + 1;
 }
 
-long largestIn(const Columns& c) {
-    long most = 0;
+std::int64_t largestIn(const Columns& c) {
+    std::int64_t most = 0;
     for (int k = 0; k < widthOf(c); ++k)
         most = most * 10 + 9;
     return most;
@@ -71,7 +71,7 @@ void putLeft(std::string& line, const Columns& c, std::string_view text) {
     line.replace(static_cast<std::size_t>(c.first - 1), text.size(), text);
 }
 
-void putRight(std::string& line, const Columns& c, long value) {
+void putRight(std::string& line, const Columns& c, std::int64_t value) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     const std::string_view text(digits, static_cast<std::size_t>(end - digits));
@@ -101,7 +101,7 @@ private:
     std::string nameOf(const PlayerTotals& p, const Person* person);
     void putHand(std::string& line, const PlayerTotals& p, const Person* person, bool pitcher);
     void putCount(std::string& line, const PlayerTotals& p, std::string_view caption, Stat stat,
-                  long value, bool pitcher);
+                  std::int64_t value, bool pitcher);
     void putEra(std::string& line, const PlayerTotals& p, const std::string& name);
     Candidate lineOf(const PlayerTotals& p, bool pitcher);
     bool mainlyPitcher(const PlayerTotals& batter) const;
@@ -163,7 +163,7 @@ void TeamRoster::putHand(std::string& line, const PlayerTotals& p, const Person*
 }
 
 void TeamRoster::putCount(std::string& line, const PlayerTotals& p, std::string_view caption,
-                          Stat stat, long value, bool pitcher) {
+                          Stat stat, std::int64_t value, bool pitcher) {
     const Columns& c = columnsOf(caption, pitcher);
     if (value > largestIn(c)) {
         add(Finding::Kind::Error, p.place, columnName(m_tables, p.place.table, stat),
@@ -179,19 +179,19 @@ void TeamRoster::putCount(std::string& line, const PlayerTotals& p, std::string_
 // recomputed from earned runs and outs where the table has them.
 void TeamRoster::putEra(std::string& line, const PlayerTotals& p, const std::string& name) {
     const bool outsKnown = p.has(Stat::Outs);
-    const long outs = p.value(Stat::Outs);
+    const std::int64_t outs = p.value(Stat::Outs);
     // No whole inning (the innings column reads 0): no ERA, which a check
     // would find without innings.
     if (outsKnown && outs < 3)
         return;
-    std::optional<long> era;
+    std::optional<std::int64_t> era;
     if (p.has(Stat::EarnedRuns) && outsKnown && (p.rows > 1 || !p.has(Stat::Era)))
-        era = std::lround(2700.0 * static_cast<double>(p.value(Stat::EarnedRuns)) /
-                          static_cast<double>(outs));
+        era = std::llround(2700.0 * static_cast<double>(p.value(Stat::EarnedRuns)) /
+                           static_cast<double>(outs));
     else if (p.rows == 1 && p.has(Stat::Era))
         era = p.value(Stat::Era);
     else if (p.has(Stat::Era) && p.eraEveryRow && outs > 0)
-        era = std::lround(static_cast<double>(p.eraOuts) / static_cast<double>(outs));
+        era = std::llround(p.eraOuts / static_cast<double>(outs));
     if (!era)
         return;
     const Columns& c = columnsOf("ERA", true);
@@ -269,8 +269,8 @@ void TeamRoster::build() {
         if (!mainlyPitcher(p))
             batters.push_back(lineOf(p, false));
     std::stable_sort(batters.begin(), batters.end(), [](const Candidate& a, const Candidate& b) {
-        const long abA = a.player->value(Stat::AtBats);
-        const long abB = b.player->value(Stat::AtBats);
+        const std::int64_t abA = a.player->value(Stat::AtBats);
+        const std::int64_t abB = b.player->value(Stat::AtBats);
         return abA != abB ? abA > abB : a.name < b.name;
     });
     place(batters, kFirstStarter, kStarters, kFirstBench, kBench, lines, "batters");
@@ -284,12 +284,12 @@ void TeamRoster::build() {
     for (const PlayerTotals& p : m_team.pitchers)
         pitchers.push_back(lineOf(p, true));
     std::stable_sort(pitchers.begin(), pitchers.end(), [](const Candidate& a, const Candidate& b) {
-        const long outsA = a.player->value(Stat::Outs);
-        const long outsB = b.player->value(Stat::Outs);
+        const std::int64_t outsA = a.player->value(Stat::Outs);
+        const std::int64_t outsB = b.player->value(Stat::Outs);
         if (outsA != outsB)
             return outsA > outsB;
-        const long gsA = a.player->value(Stat::GamesStarted);
-        const long gsB = b.player->value(Stat::GamesStarted);
+        const std::int64_t gsA = a.player->value(Stat::GamesStarted);
+        const std::int64_t gsB = b.player->value(Stat::GamesStarted);
         return gsA != gsB ? gsA > gsB : a.name < b.name;
     });
     place(pitchers, kFirstPitcher, kPitchers, 0, 0, lines, "pitchers");

@@ -239,8 +239,10 @@ void SeasonBuilder::addTo(PlayerTotals& player, std::span<const std::string> fie
              Finding{Finding::Kind::Error, m_tableName, row, columns.name(s),
                      "\"" + std::string(field(s)) + "\" is not a count the roster can hold"});
     };
-    const auto add = [&](Stat s, long value) {
-        player.sum[static_cast<std::size_t>(s)] += value;
+    const auto add = [&](Stat s, std::int64_t value) {
+        // Held at a bound no column reaches, however many rows add up.
+        std::int64_t& sum = player.sum[static_cast<std::size_t>(s)];
+        sum = std::min(sum + value, kMostSum);
         player.present.set(static_cast<std::size_t>(s));
     };
 
@@ -249,7 +251,7 @@ void SeasonBuilder::addTo(PlayerTotals& player, std::span<const std::string> fie
          pitching ? std::span<const Stat>(kPitchingStats) : std::span<const Stat>(kBattingStats)) {
         if (!columns.has(s))
             continue;
-        long value = 0;
+        std::int64_t value = 0;
         switch (readCount(field(s), value)) {
         case FieldRead::Value:
             add(s, value);
@@ -267,7 +269,7 @@ void SeasonBuilder::addTo(PlayerTotals& player, std::span<const std::string> fie
     if (!pitching)
         return;
 
-    long outs = 0;
+    std::int64_t outs = 0;
     FieldRead outsRead = FieldRead::Blank;
     if (columns.has(Stat::Outs)) {
         outsRead = readCount(field(Stat::Outs), outs);
@@ -286,11 +288,11 @@ void SeasonBuilder::addTo(PlayerTotals& player, std::span<const std::string> fie
 
     if (!columns.has(Stat::Era))
         return;
-    long era = 0;
+    std::int64_t era = 0;
     switch (readEraHundredths(field(Stat::Era), era)) {
     case FieldRead::Value:
         add(Stat::Era, era);
-        player.eraOuts += era * outs;
+        player.eraOuts += static_cast<double>(era) * static_cast<double>(outs);
         break;
     case FieldRead::Bad:
         keep(team.findings, team.findingsLeftOut,

@@ -11,6 +11,7 @@
 #include <array>
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,21 +37,25 @@ struct RowPlace {
     std::size_t table = 0; // which of the build's tables, for its column names
 };
 
+// Where a sum of a player's rows stops: more than any column holds, and far
+// from the end of 64 bits, whatever a table's rows add up to.
+inline constexpr std::int64_t kMostSum = 1'000'000'000'000'000;
+
 struct PlayerTotals {
     std::string id;   // playerID, or the Name where the table has no ID column
     std::string name; // UTF-8 from the table's Name column; empty: take it from people
     RowPlace place;
-    int rows = 0; // stints added up
-    std::array<long, kStatCount> sum{};
+    int rows = 0;                               // stints added up
+    std::array<std::int64_t, kStatCount> sum{}; // each at most kMostSum
     std::bitset<kStatCount> present;
     // ERA times outs summed over rows that gave both, for stints of a table
     // without ER: the ERA of the whole is their mean weighted by outs.
-    long eraOuts = 0;
+    double eraOuts = 0;
     bool eraEveryRow = true;
     std::string hand; // B or T from the stats table itself
 
     bool has(Stat s) const { return present[static_cast<std::size_t>(s)]; }
-    long value(Stat s) const { return sum[static_cast<std::size_t>(s)]; }
+    std::int64_t value(Stat s) const { return sum[static_cast<std::size_t>(s)]; }
 };
 
 struct TeamTotals {

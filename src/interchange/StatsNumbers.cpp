@@ -28,9 +28,14 @@ bool isDigits(std::string_view text) {
     return true;
 }
 
-// Digits to a value; more digits than a long holds are Bad like any text.
-bool digitsValue(std::string_view text, long& value) {
+// Digits to a value. No season's count has ten digits: more are Bad like any
+// text, which keeps every sum of a table's rows far inside 64 bits.
+constexpr std::size_t kMostDigits = 9;
+bool digitsValue(std::string_view text, std::int64_t& value) {
     if (!isDigits(text))
+        return false;
+    const std::size_t zeros = std::min(text.find_first_not_of('0'), text.size() - 1);
+    if (text.size() - zeros > kMostDigits)
         return false;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
@@ -38,20 +43,20 @@ bool digitsValue(std::string_view text, long& value) {
 
 } // namespace
 
-FieldRead readCount(std::string_view field, long& value) {
+FieldRead readCount(std::string_view field, std::int64_t& value) {
     field = trimmed(field);
     if (field.empty())
         return FieldRead::Blank;
     return digitsValue(field, value) ? FieldRead::Value : FieldRead::Bad;
 }
 
-FieldRead readInningsAsOuts(std::string_view field, long& outs) {
+FieldRead readInningsAsOuts(std::string_view field, std::int64_t& outs) {
     field = trimmed(field);
     if (field.empty())
         return FieldRead::Blank;
     const std::size_t point = field.find('.');
-    long whole = 0;
-    long partOuts = 0;
+    std::int64_t whole = 0;
+    std::int64_t partOuts = 0;
     std::string_view head = field.substr(0, point);
     if (!head.empty() && !digitsValue(head, whole))
         return FieldRead::Bad;
@@ -61,15 +66,11 @@ FieldRead readInningsAsOuts(std::string_view field, long& outs) {
             return FieldRead::Bad;
         partOuts = tail[0] - '0';
     }
-    // The outs must fit a long, which is 32 bits on Windows: more innings
-    // than that are no season's anyway.
-    if (whole > (std::numeric_limits<std::int32_t>::max() - 2) / 3)
-        return FieldRead::Bad;
     outs = whole * 3 + partOuts;
     return FieldRead::Value;
 }
 
-FieldRead readEraHundredths(std::string_view field, long& hundredths) {
+FieldRead readEraHundredths(std::string_view field, std::int64_t& hundredths) {
     field = trimmed(field);
     if (field.empty() || field == "inf" || field == "Infinity" || field == "-")
         return FieldRead::Blank;
@@ -84,12 +85,12 @@ FieldRead readEraHundredths(std::string_view field, long& hundredths) {
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
     if (error != std::errc() || end != field.data() + field.size())
         return FieldRead::Bad;
-    hundredths = std::lround(value * 100.0);
+    hundredths = std::llround(value * 100.0);
     return FieldRead::Value;
 }
 
 std::optional<int> readYear(std::string_view field) {
-    long value = 0;
+    std::int64_t value = 0;
     if (readCount(field, value) != FieldRead::Value || value > 9999)
         return std::nullopt;
     return static_cast<int>(value);

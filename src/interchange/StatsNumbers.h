@@ -4,6 +4,7 @@
 // The numbers of a statistics table's fields, read without allocating: counts,
 // innings written with the outs after the point ("190.1"), and ERAs.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -14,16 +15,16 @@ namespace zub {
 enum class FieldRead { Blank, Value, Bad };
 
 // A count: digits only, spaces around allowed.
-FieldRead readCount(std::string_view field, long& value);
+FieldRead readCount(std::string_view field, std::int64_t& value);
 
 // Innings as outs: "190.1" is 571 outs; ".0", ".1" and ".2" are the only
 // parts after the point a count of outs allows.
-FieldRead readInningsAsOuts(std::string_view field, long& outs);
+FieldRead readInningsAsOuts(std::string_view field, std::int64_t& outs);
 
 // An ERA in hundredths, rounded: "3.38" is 338, "4.5" is 450. The databank
 // writes "inf" for runs given up without an out: that reads as Blank, as no
 // innings leave the ERA blank anyway.
-FieldRead readEraHundredths(std::string_view field, long& hundredths);
+FieldRead readEraHundredths(std::string_view field, std::int64_t& hundredths);
 
 // A year: four digits.
 std::optional<int> readYear(std::string_view field);

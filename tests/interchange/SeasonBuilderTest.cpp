@@ -321,13 +321,28 @@ TEST(SeasonBuilderTest, BadValueFailsOnlyItsTeam) {
 }
 
 TEST(SeasonBuilderTest, StintsOverTheColumnFailWithTheirFirstRow) {
-    Table table = kTwoTeams;
-    table.rows[0][8] = "600"; // GS
-    table.rows.push_back(table.rows[0]);
-    const BuiltTeam team = test::builderOf({table}, {1927, "NYA"}).buildOne();
-    EXPECT_FALSE(team.ok());
-    EXPECT_TRUE(test::hasFinding(team, Kind::Error, "Pitching.csv", 2, "GS", "2 rows"))
-        << test::allFindings(team);
+    struct Case {
+        const char* name;
+        const char* games;
+        std::size_t stints;
+        std::string words;
+    };
+    const Case cases[] = {
+        {"two_stints", "600", 2, "1200 (2 rows added up)"},
+        // Past 32 bits, where a sum held in a Windows long would wrap.
+        {"sum_past_32_bits", "999999999", 3, "2999999997 (3 rows added up)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table table = kTwoTeams;
+        table.rows[0][8] = c.games; // GS
+        for (std::size_t i = 1; i < c.stints; ++i)
+            table.rows.push_back(table.rows[0]);
+        const BuiltTeam team = test::builderOf({table}, {1927, "NYA"}).buildOne();
+        EXPECT_FALSE(team.ok());
+        EXPECT_TRUE(test::hasFinding(team, Kind::Error, "Pitching.csv", 2, "GS", c.words))
+            << test::allFindings(team);
+    }
 }
 
 TEST(SeasonBuilderTest, NamesWithoutWindows1252FormAreErrors) {

@@ -54,10 +54,10 @@ TEST(StatsTextTest, Hands) {
 TEST(StatsTextTest, Numbers) {
     struct Case {
         const char* name;
-        FieldRead (*read)(std::string_view, long&);
+        FieldRead (*read)(std::string_view, std::int64_t&);
         const char* field;
         FieldRead result;
-        long value;
+        std::int64_t value;
     };
     const Case cases[] = {
         {"count", readCount, " 42 ", FieldRead::Value, 42},
@@ -65,12 +65,17 @@ TEST(StatsTextTest, Numbers) {
         {"count_negative", readCount, "-1", FieldRead::Bad, 0},
         {"count_fraction", readCount, "1.5", FieldRead::Bad, 0},
         {"count_too_long", readCount, "99999999999999999999999", FieldRead::Bad, 0},
+        {"count_nine_digits", readCount, "999999999", FieldRead::Value, 999999999},
+        {"count_ten_digits", readCount, "1000000000", FieldRead::Bad, 0},
+        {"count_leading_zeros", readCount, "00000000000042", FieldRead::Value, 42},
         {"innings_whole", readInningsAsOuts, "190", FieldRead::Value, 570},
         {"innings_one_out", readInningsAsOuts, "190.1", FieldRead::Value, 571},
         {"innings_two_outs", readInningsAsOuts, "0.2", FieldRead::Value, 2},
         {"innings_three_outs", readInningsAsOuts, "190.3", FieldRead::Bad, 0},
         {"innings_decimal", readInningsAsOuts, "190.33", FieldRead::Bad, 0},
-        {"innings_outs_past_32_bits", readInningsAsOuts, "715827882", FieldRead::Bad, 0},
+        {"innings_outs_past_32_bits", readInningsAsOuts, "999999999.2", FieldRead::Value,
+         2999999999},
+        {"innings_ten_digits", readInningsAsOuts, "1000000000", FieldRead::Bad, 0},
         {"era", readEraHundredths, "3.38", FieldRead::Value, 338},
         {"era_one_decimal", readEraHundredths, "4.5", FieldRead::Value, 450},
         {"era_rounded", readEraHundredths, "2.676", FieldRead::Value, 268},
@@ -80,7 +85,7 @@ TEST(StatsTextTest, Numbers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        long value = 0;
+        std::int64_t value = 0;
         EXPECT_EQ(c.read(c.field, value), c.result);
         if (c.result == FieldRead::Value) {
             EXPECT_EQ(value, c.value);
