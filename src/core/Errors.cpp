@@ -16,12 +16,13 @@ EListError::EListError(int index)
 EConvertError::EConvertError(const std::string& text)
     : Error("'" + cp1252ToUtf8(text) + "' is not a valid integer value") {}
 
-EFOpenError::EFOpenError(const std::string& fileName) : Error("Cannot open file " + fileName) {}
+EFOpenError::EFOpenError(const std::string& fileName, std::string reason)
+    : Error("Cannot open file " + fileName, std::move(reason)) {}
 
-EFCreateError::EFCreateError(const std::string& fileName)
-    : Error("Cannot create file " + fileName) {}
+EFCreateError::EFCreateError(const std::string& fileName, std::string reason)
+    : Error("Cannot create file " + fileName, std::move(reason)) {}
 
-EWriteError::EWriteError() : Error("Stream write error") {}
+EWriteError::EWriteError(std::string reason) : Error("Stream write error", std::move(reason)) {}
 
 ELineTooLong::ELineTooLong(const std::string& fileName, int lineNumber, std::size_t maxLength)
     : Error("Cannot open file " + fileName + ": line " + std::to_string(lineNumber) +

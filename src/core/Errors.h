@@ -6,13 +6,21 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zub {
 
 // Every error of the editor; what() is UTF-8 text ready for the error box.
+// An error of a file may also know why, in the system's words ("Permission
+// denied"): the editor's box shows what() alone, zub-team adds the reason.
 class Error : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Error(const std::string& what, std::string reason = {})
+        : std::runtime_error(what), m_reason(std::move(reason)) {}
+    const std::string& reason() const { return m_reason; }
+
+private:
+    std::string m_reason;
 };
 
 // A character position below 1 or beyond the end of a text.
@@ -41,19 +49,19 @@ public:
 // A team file that cannot be opened for reading; the name is UTF-8.
 class EFOpenError : public Error {
 public:
-    explicit EFOpenError(const std::string& fileName);
+    explicit EFOpenError(const std::string& fileName, std::string reason = {});
 };
 
 // A team file that cannot be created or replaced.
 class EFCreateError : public Error {
 public:
-    explicit EFCreateError(const std::string& fileName);
+    explicit EFCreateError(const std::string& fileName, std::string reason = {});
 };
 
 // Not every byte of a team file could be written.
 class EWriteError : public Error {
 public:
-    EWriteError();
+    explicit EWriteError(std::string reason = {});
 };
 
 // A line longer than the roster list can give back.

@@ -291,7 +291,7 @@ void readCsvFile(const std::string& fileName, const CsvReader::RowHandler& onRow
     constexpr std::size_t kPiece = 256 << 10;
     InputFile file;
     if (!file.open(fileName))
-        throw EFOpenError(fileName);
+        throw EFOpenError(fileName, file.failure());
     CsvReader reader(fileName, onRow);
     std::string piece(kPiece, '\0');
     std::uint64_t offset = 0;

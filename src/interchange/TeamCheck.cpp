@@ -311,7 +311,7 @@ std::vector<TeamFinding> checkTeamText(std::string_view text) {
 std::vector<TeamFinding> checkTeamFile(const std::string& fileName) {
     InputFile file;
     if (!file.open(fileName))
-        throw EFOpenError(fileName);
+        throw EFOpenError(fileName, file.failure());
     // One buffer of the size the file had; a file that grew meanwhile is
     // read to its end.
     std::string text(static_cast<std::size_t>(file.size()), '\0');

@@ -9,13 +9,15 @@
 namespace zub {
 
 InputFile::InputFile(InputFile&& other) noexcept
-    : m_handle(std::exchange(other.m_handle, kNoHandle)), m_size(std::exchange(other.m_size, 0)) {}
+    : m_handle(std::exchange(other.m_handle, kNoHandle)), m_size(std::exchange(other.m_size, 0)),
+      m_failure(std::move(other.m_failure)) {}
 
 InputFile& InputFile::operator=(InputFile&& other) noexcept {
     if (this != &other) {
         close();
         m_handle = std::exchange(other.m_handle, kNoHandle);
         m_size = std::exchange(other.m_size, 0);
+        m_failure = std::move(other.m_failure);
     }
     return *this;
 }

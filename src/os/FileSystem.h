@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace zub {
 
@@ -49,15 +50,22 @@ public:
     // the system gives fewer at once; nothing when the read failed. It moves
     // no file position, so two threads may read at once, different places.
     std::optional<std::size_t> readAt(std::uint64_t offset, char* into, std::size_t size) const;
+    // Why open() failed, in the system's words; empty when it worked.
+    const std::string& failure() const { return m_failure; }
 
 private:
     // A descriptor on POSIX systems, a HANDLE on Windows; -1 is neither.
     static constexpr std::intptr_t kNoHandle = -1;
 
     void close();
+    bool failed(std::string why) {
+        m_failure = std::move(why);
+        return false;
+    }
 
     std::intptr_t m_handle = kNoHandle;
     std::uint64_t m_size = 0;
+    std::string m_failure;
 };
 
 // A save in progress: the new content is written to a new file beside the
@@ -101,14 +109,23 @@ public:
     // synced afterwards: after a power cut just then the folder may still
     // show the old file, whole.
     [[nodiscard]] bool replace();
+    // Why the step that returned false failed, in the system's words ("No
+    // space left on device"), or the save's own ("Is a directory").
+    const std::string& failure() const { return m_failure; }
 
 private:
     static constexpr std::intptr_t kNoHandle = -1;
+
+    bool failed(std::string why) {
+        m_failure = std::move(why);
+        return false;
+    }
 
     std::intptr_t m_handle = kNoHandle; // the new file while it is written
     std::string m_target;               // the file replaced, links followed
     std::string m_newName;              // the new file; empty once in place
     bool m_targetExists = false;        // replaced, rather than made
+    std::string m_failure;
 };
 
 } // namespace zub

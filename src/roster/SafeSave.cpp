@@ -27,7 +27,7 @@ public:
     void flush() {
         const std::size_t used = static_cast<std::size_t>(m_next - m_buffer.get());
         if (!m_file.write(m_buffer.get(), used))
-            throw EWriteError();
+            throw EWriteError(m_file.failure());
         m_next = m_buffer.get();
     }
 
@@ -56,15 +56,15 @@ void saveFile(const std::string& fileName, std::size_t buffer,
               const std::function<void(ByteSink&)>& produce) {
     FileSave save;
     if (!save.begin(fileName))
-        throw EFCreateError(fileName);
+        throw EFCreateError(fileName, save.failure());
     BufferedSave sink(save, buffer);
     produce(sink);
     sink.flush();
     // Every byte must be on the disk before the old content goes away.
     if (!save.finish())
-        throw EWriteError();
+        throw EWriteError(save.failure());
     if (!save.replace())
-        throw EFCreateError(fileName);
+        throw EFCreateError(fileName, save.failure());
 }
 
 } // namespace zub

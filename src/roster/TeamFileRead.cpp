@@ -63,7 +63,7 @@ TeamFileRead::TeamFileRead(std::string fileName, std::size_t piece)
 
 void TeamFileRead::open() {
     if (!m_file.open(m_fileName))
-        throw EFOpenError(m_fileName);
+        throw EFOpenError(m_fileName, m_file.failure());
     // The buffer is made the file's size at once, and a byte more to see
     // whether it has grown; a file that has grows the buffer as it comes.
     m_size = static_cast<std::size_t>(m_file.size());

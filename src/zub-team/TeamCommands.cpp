@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "TeamCommands.h"
 
+#include "Errors.h"
 #include "ReadTeamFile.h"
 #include "SafeSave.h"
 #include "SeasonFiles.h"
@@ -34,6 +35,13 @@ private:
 
 } // namespace
 
+std::string errorLine(const std::exception& error) {
+    std::string line = std::string(ZUB_TEAM_PROGRAM_NAME) + ": " + error.what();
+    if (const auto* known = dynamic_cast<const Error*>(&error); known && !known->reason().empty())
+        line += ": " + known->reason();
+    return line;
+}
+
 int runCheck(const std::vector<std::string>& files, std::ostream& err) {
     int status = kExitDone;
     for (const std::string& file : files) {
@@ -44,7 +52,7 @@ int runCheck(const std::vector<std::string>& files, std::ostream& err) {
             }
         } catch (const std::exception& error) {
             // One file that cannot be read stops none of the others.
-            err << ZUB_TEAM_PROGRAM_NAME << ": " << error.what() << "\n";
+            err << errorLine(error) << "\n";
             status = kExitFinding;
         }
     }
@@ -154,7 +162,7 @@ int runBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) 
             writeTeamFile(file, LineStore(team.lines));
             ++written;
         } catch (const std::exception& error) {
-            err << ZUB_TEAM_PROGRAM_NAME << ": " << error.what() << "\n";
+            err << errorLine(error) << "\n";
             ++failed;
         }
     }

@@ -5,12 +5,17 @@
 // returns its exit status; an error that ends a command is thrown, and the
 // caller says it in one line.
 
+#include <exception>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zub {
+
+// The line that says an error: "zub-team: " and its text, and for a file
+// the system's reason after a colon ("...: Permission denied").
+std::string errorLine(const std::exception& error);
 
 // Checks each file; every finding, and a file that cannot be read, is a line
 // on `err`. 0 when every file is clean.

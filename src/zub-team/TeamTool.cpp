@@ -125,7 +125,7 @@ int runTeamTool(const std::vector<std::string>& arguments, std::ostream& out, st
             request.build.team = request.team;
         return runBuild(request.build, out, err);
     } catch (const std::exception& error) {
-        err << kProgram << ": " << error.what() << "\n";
+        err << errorLine(error) << "\n";
         return kExitFinding;
     }
 }

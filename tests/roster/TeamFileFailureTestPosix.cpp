@@ -40,7 +40,8 @@ struct FailureCase {
     RunAs runAs;
     // Sets up the situation in the case's folder; gives the file name to use.
     std::function<fs::path(const fs::path& dir)> setup;
-    // The message with "%s" for the file name.
+    // The message with "%s" for the file name, and the system's reason after
+    // a colon, as zub-team says it.
     std::string message;
     // The situation needs a file of another user, which only root can make.
     bool needsRoot = false;
@@ -50,28 +51,30 @@ struct FailureCase {
 
 const FailureCase kFailureCases[] = {
     {"OpenMissing", Operation::Read, RunAs::Self,
-     [](const fs::path& d) { return d / "missing.dat"; }, "Cannot open file %s"},
+     [](const fs::path& d) { return d / "missing.dat"; },
+     "Cannot open file %s: No such file or directory"},
     {"OpenFolder", Operation::Read, RunAs::Self,
      [](const fs::path& d) {
          fs::create_directory(d / "folder.dat");
          return d / "folder.dat";
      },
-     "Cannot open file %s"},
+     "Cannot open file %s: Is a directory"},
     {"OpenNoReadPermission", Operation::Read, RunAs::Tester,
      [](const fs::path& d) {
          const fs::path path = oldFile(d / "team.dat", 0200);
          ownByTester(path);
          return path;
      },
-     "Cannot open file %s"},
+     "Cannot open file %s: Permission denied"},
     {"CreateFolderMissing", Operation::Write, RunAs::Self,
-     [](const fs::path& d) { return d / "missing" / "team.dat"; }, "Cannot create file %s"},
+     [](const fs::path& d) { return d / "missing" / "team.dat"; },
+     "Cannot create file %s: No such file or directory"},
     {"CreatePathIsFolder", Operation::Write, RunAs::Self,
      [](const fs::path& d) {
          fs::create_directory(d / "folder.dat");
          return d / "folder.dat";
      },
-     "Cannot create file %s"},
+     "Cannot create file %s: Is a directory"},
     {"CreateFolderNotWritable", Operation::Write, RunAs::Tester,
      [](const fs::path& d) {
          fs::create_directory(d / "locked");
@@ -81,22 +84,23 @@ const FailureCase kFailureCases[] = {
          ::chmod((d / "locked").c_str(), 0555);
          return path;
      },
-     "Cannot create file %s"},
+     "Cannot create file %s: Permission denied"},
     // Refused also to root, which could write it: the owner-write bit decides.
     {"CreateReadOnlyFile", Operation::Write, RunAs::Self,
-     [](const fs::path& d) { return oldFile(d / "team.dat", 0444); }, "Cannot create file %s"},
+     [](const fs::path& d) { return oldFile(d / "team.dat", 0444); },
+     "Cannot create file %s: Permission denied"},
     {"CreateReadOnlyFileAsTester", Operation::Write, RunAs::Tester,
      [](const fs::path& d) {
          const fs::path path = oldFile(d / "team.dat", 0444);
          ownByTester(path);
          return path;
      },
-     "Cannot create file %s"},
+     "Cannot create file %s: Permission denied"},
     // Writable by its owner only, in a folder the tester may write: only the
     // access check stops the rename that would replace it.
     {"CreateOtherUsersFile", Operation::Write, RunAs::Tester,
-     [](const fs::path& d) { return oldFile(d / "team.dat", 0644); }, "Cannot create file %s",
-     true},
+     [](const fs::path& d) { return oldFile(d / "team.dat", 0644); },
+     "Cannot create file %s: Permission denied", true},
     // Anyone may write the file, but in a sticky folder only its owner may
     // replace it: the final rename is refused.
     {"CreateStickyFolderRenameRefused", Operation::Write, RunAs::Tester,
@@ -106,28 +110,34 @@ const FailureCase kFailureCases[] = {
          ::chmod((d / "shared").c_str(), 01777);
          return oldFile(d / "shared" / "team.dat", 0666);
      },
-     "Cannot create file %s", true},
+     "Cannot create file %s: Operation not permitted", true},
     // Only a regular file is read or replaced: a named pipe would keep the
     // open or the read waiting for good, whether or not a writer or a reader
     // holds its other end, and a device is no team file. Neither is opened.
     {"OpenPipeWithoutWriter", Operation::Read, RunAs::Self,
-     [](const fs::path& d) { return namedPipe(d / "pipe.dat", false); }, "Cannot open file %s"},
+     [](const fs::path& d) { return namedPipe(d / "pipe.dat", false); },
+     "Cannot open file %s: Not a regular file"},
     {"OpenPipeWithSilentWriter", Operation::Read, RunAs::Self,
-     [](const fs::path& d) { return namedPipe(d / "pipe.dat", true); }, "Cannot open file %s"},
+     [](const fs::path& d) { return namedPipe(d / "pipe.dat", true); },
+     "Cannot open file %s: Not a regular file"},
     {"OpenSymlinkToPipe", Operation::Read, RunAs::Self,
      [](const fs::path& d) {
          fs::create_symlink(namedPipe(d / "pipe.dat", true), d / "link.dat");
          return d / "link.dat";
      },
-     "Cannot open file %s"},
+     "Cannot open file %s: Not a regular file"},
     {"OpenCharacterDevice", Operation::Read, RunAs::Self,
-     [](const fs::path&) { return fs::path("/dev/null"); }, "Cannot open file %s"},
+     [](const fs::path&) { return fs::path("/dev/null"); },
+     "Cannot open file %s: Not a regular file"},
     {"CreateOnPipeWithoutReader", Operation::Write, RunAs::Self,
-     [](const fs::path& d) { return namedPipe(d / "pipe.dat", false); }, "Cannot create file %s"},
+     [](const fs::path& d) { return namedPipe(d / "pipe.dat", false); },
+     "Cannot create file %s: Not a regular file"},
     {"CreateOnPipeWithReader", Operation::Write, RunAs::Self,
-     [](const fs::path& d) { return namedPipe(d / "pipe.dat", true); }, "Cannot create file %s"},
+     [](const fs::path& d) { return namedPipe(d / "pipe.dat", true); },
+     "Cannot create file %s: Not a regular file"},
     {"CreateOnCharacterDevice", Operation::Write, RunAs::Self,
-     [](const fs::path&) { return fs::path("/dev/null"); }, "Cannot create file %s"},
+     [](const fs::path&) { return fs::path("/dev/null"); },
+     "Cannot create file %s: Not a regular file"},
     // The tester's own file, of a group the tester is not in: the new file
     // cannot take that group, so the old one is kept as it is.
     {"CreateGroupCannotBeKept", Operation::Write, RunAs::Tester,
@@ -136,12 +146,13 @@ const FailureCase kFailureCases[] = {
          ::lchown(path.c_str(), kTesterId, 0);
          return path;
      },
-     "Cannot create file %s", true},
+     "Cannot create file %s: Operation not permitted", true},
     {"StreamWriteErrorKeepsOldFile", Operation::Write, RunAs::Self,
-     [](const fs::path& d) { return oldFile(d / "team.dat", 0644); }, "Stream write error", false,
-     2048},
+     [](const fs::path& d) { return oldFile(d / "team.dat", 0644); },
+     "Stream write error: File too large", false, 2048},
     {"StreamWriteErrorLeavesNoNewFile", Operation::Write, RunAs::Self,
-     [](const fs::path& d) { return d / "new.dat"; }, "Stream write error", false, 2048},
+     [](const fs::path& d) { return d / "new.dat"; }, "Stream write error: File too large", false,
+     2048},
 };
 
 // Runs `action` in a child process, as the tester if asked, and gives back
@@ -176,7 +187,7 @@ std::string runInChild(const std::function<void()>& action, RunAs runAs, rlim_t 
                 action();
                 result = "no error";
             } catch (const Error& e) {
-                result = e.what();
+                result = e.what() + (e.reason().empty() ? "" : ": " + e.reason());
             } catch (...) {
                 result = "unexpected exception";
             }

@@ -134,11 +134,14 @@ TEST_F(TeamTool, AFailedCommandSaysWhereAndChangesNoFile) {
              ":5: "},
         {"ImportOfAMissingTable",
          {"import", at("none.csv"), "-o", at("kept.dat")},
-         "Cannot open file"},
+         // and why, in the system's words
+         "Cannot open file " + at("none.csv") + ": "},
         {"ExportOfAMissingTeam",
          {"export", at("none.dat"), "-o", at("kept.dat")},
          "Cannot open file"},
-        {"ExportIntoAFolder", {"export", kSample, "-o", dir.string()}, "Cannot create file"},
+        {"ExportIntoAFolder",
+         {"export", kSample, "-o", dir.string()},
+         "Cannot create file " + dir.string() + ": Is a directory\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <climits>
 #include <random>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
@@ -19,6 +21,16 @@ namespace {
 
 int descriptor(std::intptr_t handle) {
     return static_cast<int>(handle);
+}
+
+// The system's words for an error number ("Permission denied").
+std::string systemText(int error) {
+    return std::generic_category().message(error);
+}
+
+// Why a name that is no regular file is refused.
+std::string notAFile(const struct stat& st) {
+    return S_ISDIR(st.st_mode) ? systemText(EISDIR) : "Not a regular file";
 }
 
 // Follows symlinks to the file that is really written, so saving through a
@@ -40,8 +52,10 @@ bool resolveTarget(const std::string& fileName, std::string& target) {
         }
         char link[PATH_MAX + 1];
         const ssize_t n = ::readlink(path.c_str(), link, sizeof link);
-        if (n <= 0 || n > PATH_MAX)
+        if (n <= 0 || n > PATH_MAX) {
+            errno = n < 0 ? errno : ENAMETOOLONG;
             return false;
+        }
         if (link[0] == '/') {
             path.assign(link, static_cast<std::size_t>(n));
         } else {
@@ -50,7 +64,8 @@ bool resolveTarget(const std::string& fileName, std::string& target) {
                    std::string(link, static_cast<std::size_t>(n));
         }
     }
-    return false; // a loop of links
+    errno = ELOOP; // a loop of links
+    return false;
 }
 
 // A file whose owner-write bit is clear is read-only, also for root, which
@@ -125,16 +140,20 @@ bool InputFile::open(const std::string& path) {
     // checked again, so a name swapped for a pipe meanwhile is refused too.
     // The descriptor stays non-blocking: a file that would keep a read
     // waiting fails as unreadable instead.
+    m_failure.clear();
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
+    if (::stat(path.c_str(), &st) != 0)
+        return failed(systemText(errno));
+    if (!S_ISREG(st.st_mode))
+        return failed(notAFile(st));
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return false;
+        return failed(systemText(errno));
     m_handle = fd;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const std::string why = S_ISREG(st.st_mode) ? systemText(errno) : notAFile(st);
         close();
-        return false;
+        return failed(why);
     }
     m_size = static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0));
     return true;
@@ -159,20 +178,23 @@ FileSave::~FileSave() {
 }
 
 bool FileSave::begin(const std::string& path) {
+    m_failure.clear();
     std::string target;
     if (!resolveTarget(path, target))
-        return false;
+        return failed(systemText(errno));
 
     struct stat old;
     if (::stat(target.c_str(), &old) == 0) {
         // Writing into a named pipe waits for a reader, a device is no team
         // file, and renaming over either would put a file where the pipe or
         // device was.
-        if (!S_ISREG(old.st_mode) || !writable(target, old))
-            return false;
+        if (!S_ISREG(old.st_mode))
+            return failed(notAFile(old));
+        if (!writable(target, old))
+            return failed(systemText(EACCES));
         m_targetExists = true;
     } else if (errno != ENOENT) {
-        return false;
+        return failed(systemText(errno));
     }
 
     const std::size_t slash = target.rfind('/');
@@ -181,14 +203,16 @@ bool FileSave::begin(const std::string& path) {
                                                           : target.substr(0, slash);
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     if (base.empty())
-        return false;
+        return failed(systemText(EISDIR));
 
     const int fd = createTempFile(folder, base, m_newName);
     if (fd < 0)
-        return false;
+        return failed(systemText(errno));
     m_handle = fd;
     m_target = std::move(target);
-    return !m_targetExists || copyOwnerAndMode(fd, old);
+    if (m_targetExists && !copyOwnerAndMode(fd, old))
+        return failed(systemText(errno));
+    return true;
 }
 
 bool FileSave::write(const char* data, std::size_t size) {
@@ -197,10 +221,10 @@ bool FileSave::write(const char* data, std::size_t size) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return failed(systemText(errno));
         }
         if (n == 0)
-            return false;
+            return failed(systemText(ENOSPC));
         data += n;
         size -= static_cast<std::size_t>(n);
     }
@@ -209,15 +233,17 @@ bool FileSave::write(const char* data, std::size_t size) {
 
 bool FileSave::finish() {
     const int fd = descriptor(std::exchange(m_handle, kNoHandle));
-    const bool synced = ::fsync(fd) == 0;
+    const int syncError = ::fsync(fd) == 0 ? 0 : errno;
     // Closing can report a late write error (NFS, quotas), so it is checked.
-    return ::close(fd) == 0 && synced;
+    if (::close(fd) != 0)
+        return failed(systemText(errno));
+    return syncError == 0 || failed(systemText(syncError));
 }
 
 bool FileSave::replace() {
     // The rename replaces the old file in one step.
     if (::rename(m_newName.c_str(), m_target.c_str()) != 0)
-        return false;
+        return failed(systemText(errno));
     m_newName.clear();
     return true;
 }

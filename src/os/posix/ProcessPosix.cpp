@@ -46,8 +46,7 @@ StartupMessages::StartupMessages() : m_state(std::make_unique<State>()) {
     m_state->file = std::tmpfile();
     std::fflush(stderr);
     m_state->saved = ::dup(STDERR_FILENO);
-    if (!m_state->file || m_state->saved < 0 ||
-        ::dup2(::fileno(m_state->file), STDERR_FILENO) < 0)
+    if (!m_state->file || m_state->saved < 0 || ::dup2(::fileno(m_state->file), STDERR_FILENO) < 0)
         release();
 }
 

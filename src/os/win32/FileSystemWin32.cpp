@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <utility>
 
 namespace zub {
@@ -26,6 +27,31 @@ std::intptr_t handleValue(HANDLE handle) {
 }
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// The system's words for an error code, without the full stop and line end
+// that FormatMessage gives them.
+std::string systemText(DWORD error) {
+    wchar_t* text = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string out = length > 0 ? narrow(std::wstring_view(text, length))
+                                 : "Windows error " + std::to_string(error);
+    if (text != nullptr)
+        ::LocalFree(text);
+    while (!out.empty() &&
+           (out.back() == '\n' || out.back() == '\r' || out.back() == ' ' || out.back() == '.'))
+        out.pop_back();
+    return out;
+}
+
+std::string lastSystemText() {
+    return systemText(::GetLastError());
+}
+
+// The save's own refusals, in the words the POSIX systems use for them.
+constexpr const char kFolder[] = "Is a directory";
+constexpr const char kNotAFile[] = "Not a regular file";
 
 // Regular files on a disk only: not a console, a pipe or another device, and
 // not a folder (which a handle may be too).
@@ -91,23 +117,27 @@ bool InputFile::open(const std::string& path) {
     // file while it is read (its own save), so the read shares everything.
     // Reads name their offset, so the handle is opened for overlapped use:
     // two threads reading at once each go their own way.
+    m_failure.clear();
     const std::wstring name = diskPath(widen(path));
     if (name.empty())
-        return false;
+        return failed(kNotAFile);
     const DWORD attributes = ::GetFileAttributesW(name.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES ||
-        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
-        return false;
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return failed(lastSystemText());
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return failed(kFolder);
+    if ((attributes & FILE_ATTRIBUTE_DEVICE) != 0)
+        return failed(kNotAFile);
     const HANDLE handle =
         ::CreateFileW(name.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return false;
+        return failed(lastSystemText());
     m_handle = handleValue(handle);
     BY_HANDLE_FILE_INFORMATION info;
     if (!isRegularDiskFile(handle, info)) {
         close();
-        return false;
+        return failed(kNotAFile);
     }
     m_size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     return true;
@@ -147,9 +177,12 @@ FileSave::~FileSave() {
 }
 
 bool FileSave::begin(const std::string& path) {
+    m_failure.clear();
     std::wstring target;
-    if (!resolveTarget(diskPath(widen(path)), target) || !keepsInUtf8(target, m_target))
-        return false;
+    if (!resolveTarget(diskPath(widen(path)), target))
+        return failed(lastSystemText());
+    if (!keepsInUtf8(target, m_target))
+        return failed(systemText(ERROR_INVALID_NAME));
 
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
@@ -159,19 +192,22 @@ bool FileSave::begin(const std::string& path) {
         // a program that holds it open without sharing writes or deletion,
         // or rights that deny either, make the save fail here, before any
         // new file is made.
-        if ((attributes &
-             (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_READONLY)) != 0)
-            return false;
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            return failed(kFolder);
+        if ((attributes & FILE_ATTRIBUTE_DEVICE) != 0)
+            return failed(kNotAFile);
+        if ((attributes & FILE_ATTRIBUTE_READONLY) != 0)
+            return failed(systemText(ERROR_ACCESS_DENIED));
         const HANDLE old =
             ::CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, kShareAll, nullptr,
                           OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (old == INVALID_HANDLE_VALUE)
-            return false;
+            return failed(lastSystemText());
         BY_HANDLE_FILE_INFORMATION info;
         const bool regular = isRegularDiskFile(old, info);
         ::CloseHandle(old);
         if (!regular)
-            return false;
+            return failed(kNotAFile);
         m_targetExists = true;
     }
 
@@ -186,17 +222,19 @@ bool FileSave::begin(const std::string& path) {
         }
         const DWORD error = ::GetLastError();
         if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
-            return false;
+            return failed(systemText(error));
     }
-    return false;
+    return failed(systemText(ERROR_FILE_EXISTS));
 }
 
 bool FileSave::write(const char* data, std::size_t size) {
     while (size > 0) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, std::size_t{1} << 30));
         DWORD written = 0;
-        if (!::WriteFile(systemHandle(m_handle), data, chunk, &written, nullptr) || written == 0)
-            return false;
+        if (!::WriteFile(systemHandle(m_handle), data, chunk, &written, nullptr))
+            return failed(lastSystemText());
+        if (written == 0)
+            return failed(systemText(ERROR_DISK_FULL));
         data += written;
         size -= written;
     }
@@ -205,9 +243,11 @@ bool FileSave::write(const char* data, std::size_t size) {
 
 bool FileSave::finish() {
     const HANDLE handle = systemHandle(std::exchange(m_handle, kNoHandle));
-    const bool flushed = ::FlushFileBuffers(handle) != 0;
+    const DWORD flushError = ::FlushFileBuffers(handle) ? ERROR_SUCCESS : ::GetLastError();
     // Closing can report a late write error (a share, a quota).
-    return ::CloseHandle(handle) != 0 && flushed;
+    if (!::CloseHandle(handle))
+        return failed(lastSystemText());
+    return flushError == ERROR_SUCCESS || failed(systemText(flushError));
 }
 
 bool FileSave::replace() {
@@ -217,7 +257,7 @@ bool FileSave::replace() {
         if (!::SetFileAttributesW(newName.c_str(), FILE_ATTRIBUTE_ARCHIVE) ||
             !::MoveFileExW(newName.c_str(), target.c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return false;
+            return failed(lastSystemText());
         m_newName.clear();
         return true;
     }
@@ -228,7 +268,7 @@ bool FileSave::replace() {
     const DWORD old = ::GetFileAttributesW(target.c_str());
     if (old == INVALID_FILE_ATTRIBUTES ||
         !::SetFileAttributesW(newName.c_str(), keptAttributes(old)))
-        return false;
+        return failed(lastSystemText());
     // The old file goes to a backup name first. Should the new file then
     // fail to take its place, the old one is moved back from there; on
     // success the backup is removed (a reader that has it open keeps it
@@ -237,14 +277,15 @@ bool FileSave::replace() {
     for (int attempt = 0; ::GetFileAttributesW(backup.c_str()) != INVALID_FILE_ATTRIBUTES;
          ++attempt) {
         if (attempt == 100)
-            return false;
+            return failed(systemText(ERROR_FILE_EXISTS));
         backup = besideName(target);
     }
     if (!::ReplaceFileW(target.c_str(), newName.c_str(), backup.c_str(), 0, nullptr, nullptr)) {
+        const DWORD error = ::GetLastError();
         if (::GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES &&
             ::GetFileAttributesW(backup.c_str()) != INVALID_FILE_ATTRIBUTES)
             ::MoveFileExW(backup.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
-        return false;
+        return failed(systemText(error));
     }
     m_newName.clear();
     ::DeleteFileW(backup.c_str());
