@@ -7,6 +7,7 @@
 #include "Utf8.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zub {
 
@@ -27,7 +28,13 @@ public:
               std::size_t rowNumber)
         : m_row(row), m_fileName(fileName), m_rowNumber(rowNumber) {}
 
-    std::string_view value(std::size_t column) const { return trimmed(m_row[column]); }
+    // The field without the spaces a spreadsheet may have put around it.
+    std::string_view value(std::size_t column) const {
+        const std::string_view field = m_row[column];
+        if (field.empty() || (field.front() != ' ' && field.back() != ' '))
+            return field;
+        return trimmed(field);
+    }
 
     [[noreturn]] void fail(std::size_t column, const std::string& text) const {
         throw CsvError(m_fileName, m_rowNumber, column + 1, text);
@@ -117,19 +124,6 @@ void place(std::string& line, int first, std::string_view bytes) {
     std::copy(bytes.begin(), bytes.end(), line.begin() + (first - 1));
 }
 
-// `bytes` right-aligned in the `width` columns from `first` (spaces before).
-void placeRight(std::string& line, int first, std::size_t width, std::string_view bytes) {
-    const auto at = line.begin() + (first - 1);
-    std::fill(at, at + static_cast<std::ptrdiff_t>(width - bytes.size()), ' ');
-    std::copy(bytes.begin(), bytes.end(), at + static_cast<std::ptrdiff_t>(width - bytes.size()));
-}
-
-// `bytes` left-aligned in the `width` columns from `first` (spaces after).
-void placeLeft(std::string& line, int first, std::size_t width, std::string_view bytes) {
-    const auto at = std::copy(bytes.begin(), bytes.end(), line.begin() + (first - 1));
-    std::fill(at, at + static_cast<std::ptrdiff_t>(width - bytes.size()), ' ');
-}
-
 // The quick look that nearly every value passes: digits that fit, or plain
 // ASCII text that fits. Anything else takes RowReader's full way, which
 // converts it or says what is wrong with it.
@@ -141,6 +135,11 @@ bool fitsPlainText(std::string_view value, std::size_t width) {
            std::all_of(value.begin(), value.end(), [](char c) { return c >= ' ' && c <= '~'; });
 }
 
+void copyInto(char* at, std::string_view bytes) {
+    if (!bytes.empty())
+        std::memcpy(at, bytes.data(), bytes.size());
+}
+
 // Written straight into `line`, whose room a table's rows share.
 void playerLine(const RowReader& r, bool pitcher, std::string_view kind, std::string& line) {
     if (r.value(kSlot).empty())
@@ -150,26 +149,28 @@ void playerLine(const RowReader& r, bool pitcher, std::string_view kind, std::st
     line.assign(2, '0');
     std::copy(slot.begin(), slot.end(),
               line.begin() + static_cast<std::ptrdiff_t>(2 - slot.size()));
+    // Spaces wherever no value goes: each value is only copied in.
     line.resize(playerLineLength(pitcher), ' ');
+    char* const out = line.data();
     for (const PlayerStep& step : playerSteps(pitcher)) {
         const std::string_view value = r.value(step.column);
-        const int first = step.first + 1;
+        char* const at = out + step.first;
         switch (step.kind) {
         case PlayerStep::Empty:
             if (!value.empty())
                 r.requireEmpty(step.column, kind);
             break;
-        case PlayerStep::Number:
-            placeRight(line, first, step.width,
-                       fitsDigits(value, step.width) ? value
-                                                     : r.digits(step.column, step.width, scratch));
+        case PlayerStep::Number: {
+            const std::string_view digits =
+                fitsDigits(value, step.width) ? value : r.digits(step.column, step.width, scratch);
+            copyInto(at + (step.width - digits.size()), digits);
             break;
+        }
         case PlayerStep::Text:
         case PlayerStep::Char:
-            placeLeft(line, first, step.width,
-                      fitsPlainText(value, step.width)
-                          ? value
-                          : r.fitting(step.column, step.width, scratch));
+            copyInto(at, fitsPlainText(value, step.width)
+                             ? value
+                             : r.fitting(step.column, step.width, scratch));
             break;
         case PlayerStep::GamP: {
             const std::string_view count =
@@ -182,9 +183,9 @@ void playerLine(const RowReader& r, bool pitcher, std::string_view kind, std::st
                     r.failValue(step.column, "has no " + std::string(kHeader[step.column + 1]));
                 break;
             }
-            placeRight(line, first, 3, count);
-            line[static_cast<std::size_t>(first - 1 + 3)] = '-';
-            line[static_cast<std::size_t>(first - 1 + 4)] = position[0];
+            copyInto(at + (3 - count.size()), count);
+            at[3] = '-';
+            at[4] = position[0];
             break;
         }
         }
