@@ -375,7 +375,8 @@ BuiltTeam SeasonBuilder::buildOne() const {
         0,
         {},
         "the tables hold " + std::to_string(m_teams.size()) + " teams (" + list +
-            "); choose one with --year and --team (zub-team build --year YEAR --team TEAM)"});
+            "); choose one with --year and --team (zub-team build --year YEAR --team TEAM), "
+            "or write each into a folder (zub-team build --year YEAR -o FOLDER/)"});
     return out;
 }
 
