@@ -45,8 +45,11 @@ std::string systemText(DWORD error) {
     return out;
 }
 
+// The last error of this thread; a step that failed without setting one (a
+// loop of links) is said as a name that cannot be resolved.
 std::string lastSystemText() {
-    return systemText(::GetLastError());
+    const DWORD error = ::GetLastError();
+    return systemText(error != ERROR_SUCCESS ? error : ERROR_CANT_RESOLVE_FILENAME);
 }
 
 // The save's own refusals, in the words the POSIX systems use for them.
