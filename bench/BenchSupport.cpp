@@ -173,6 +173,19 @@ void plainWrite(const std::string& path, const std::string& bytes, bool sync) {
     ::close(fd);
 }
 
+int runBenchmarks(int argc, char** argv, std::unique_ptr<BenchFiles>& files,
+                  const std::function<void()>& registerAll) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    files = std::make_unique<BenchFiles>();
+    registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    files.reset();
+    return 0;
+}
+
 double fileMiB(const std::string& path) {
     return static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
 }

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,13 @@ private:
     std::string m_largeFile;
     std::string m_lineEndsFile;
 };
+
+// The main of a benchmark program over the files: reads Google Benchmark's
+// flags (1 for one it does not know), makes the files in
+// `files`, lets `registerAll` prepare its inputs and register the benchmarks,
+// runs them and removes the files again.
+int runBenchmarks(int argc, char** argv, std::unique_ptr<BenchFiles>& files,
+                  const std::function<void()>& registerAll);
 
 // The whole file in a string, by plain reads.
 std::string fileBytes(const std::string& path);

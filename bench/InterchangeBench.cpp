@@ -331,17 +331,10 @@ void registerAll() {
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[0]) == zub::bench::kChildFlag)
         return zub::bench::runChild(argv[1], argv[2], argv[3]);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    zub::bench::files = std::make_unique<zub::bench::BenchFiles>();
-    zub::bench::writeBattingTable(zub::bench::battingTable(zub::bench::kSmallTable),
-                                  zub::bench::kSmallTable);
-    zub::bench::writeBattingTable(zub::bench::battingTable(zub::bench::kLargeTable),
-                                  zub::bench::kLargeTable);
-    zub::bench::registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    zub::bench::files.reset();
-    return 0;
+    using namespace zub::bench;
+    return runBenchmarks(argc, argv, files, [] {
+        writeBattingTable(battingTable(kSmallTable), kSmallTable);
+        writeBattingTable(battingTable(kLargeTable), kLargeTable);
+        registerAll();
+    });
 }

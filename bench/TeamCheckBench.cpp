@@ -109,13 +109,5 @@ int main(int argc, char** argv) {
             zub::bench::readAndCheck(argv[2]);
         return 0;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    zub::bench::files = std::make_unique<zub::bench::BenchFiles>();
-    zub::bench::registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    zub::bench::files.reset();
-    return 0;
+    return zub::bench::runBenchmarks(argc, argv, zub::bench::files, zub::bench::registerAll);
 }

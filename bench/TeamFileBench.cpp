@@ -157,13 +157,5 @@ void registerAll() {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[0]) == zub::bench::kLoadChildFlag)
         return zub::bench::runLoadChild(argv[1], argv[2]);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    zub::bench::files = std::make_unique<zub::bench::BenchFiles>();
-    zub::bench::registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    zub::bench::files.reset();
-    return 0;
+    return zub::bench::runBenchmarks(argc, argv, zub::bench::files, zub::bench::registerAll);
 }

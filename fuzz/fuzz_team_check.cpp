@@ -8,6 +8,7 @@
 
 #include "Errors.h"
 #include "FuzzCheck.h"
+#include "ModelLines.h"
 #include "TeamCheck.h"
 #include "TeamCheckFindings.h"
 #include "TeamCheckLayout.h"
@@ -29,26 +30,6 @@ bool framing(zub::FindingKind kind) {
            kind == zub::FindingKind::NulByte || kind == zub::FindingKind::EditorLimit;
 }
 
-// The line lengths by plain cutting rules: the text ends at its first NUL, a
-// line runs to the next CR or LF, then one CR and one LF are skipped.
-std::vector<std::size_t> lineLengths(std::string_view text) {
-    std::vector<std::size_t> lengths;
-    const std::size_t end = std::min(text.size(), text.find('\0'));
-    std::size_t i = 0;
-    while (i < end) {
-        std::size_t j = i;
-        while (j < end && text[j] != '\r' && text[j] != '\n')
-            ++j;
-        lengths.push_back(j - i);
-        i = j;
-        if (i < end && text[i] == '\r')
-            ++i;
-        if (i < end && text[i] == '\n')
-            ++i;
-    }
-    return lengths;
-}
-
 bool sameFindings(const std::vector<zub::TeamFinding>& a, const std::vector<zub::TeamFinding>& b) {
     if (a.size() != b.size())
         return false;
@@ -64,18 +45,18 @@ bool sameFindings(const std::vector<zub::TeamFinding>& a, const std::vector<zub:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::vector<zub::TeamFinding> findings = zub::checkTeamText(text);
-    const std::vector<std::size_t> lengths = lineLengths(text);
+    const std::vector<std::string_view> model = modelLines(text);
 
     std::set<std::pair<std::size_t, zub::FindingKind>> seen;
     for (const zub::TeamFinding& f : findings) {
-        FUZZ_CHECK(f.line >= 1 && f.line <= lengths.size() + 1);
-        const std::size_t most = f.line <= lengths.size() ? lengths[f.line - 1] + 1 : 1;
+        FUZZ_CHECK(f.line >= 1 && f.line <= model.size() + 1);
+        const std::size_t most = f.line <= model.size() ? model[f.line - 1].size() + 1 : 1;
         FUZZ_CHECK(f.column >= 1 && f.column <= most);
         FUZZ_CHECK(!f.message.empty());
         FUZZ_CHECK(seen.insert({f.line, f.kind}).second);
         FUZZ_CHECK(!zub::formatFinding("f", f).empty());
     }
-    FUZZ_CHECK(findings.empty() == false || !lengths.empty());
+    FUZZ_CHECK(findings.empty() == false || !model.empty());
 
     zub::LineStore lines;
     try {
@@ -83,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const zub::ELineTooLong&) {
         return 0;
     }
-    FUZZ_CHECK(lines.size() == lengths.size());
+    FUZZ_CHECK(lines.size() == model.size());
     std::vector<zub::TeamFinding> ofText;
     for (const zub::TeamFinding& f : findings)
         if (!framing(f.kind))

@@ -10,6 +10,7 @@
 
 #include "Errors.h"
 #include "FuzzCheck.h"
+#include "ModelLines.h"
 #include "ReadTeamFile.h"
 #include "TeamFileRead.h"
 #include "TeamTextSplitter.h"
@@ -34,32 +35,20 @@ using zub::kMaxLineLength;
 
 const std::string kName = "fuzz.dat";
 
-// The cutting rules, one character at a time: the text ends at its first
-// NUL; a line runs to the next CR, LF or the end; then one CR and one LF are
-// skipped if they follow.
+// The model's lines, or the number (from 1) of the first over the limit.
 struct Cut {
     std::vector<std::string> lines;
-    int tooLongLine = 0; // the number, from 1, of a line over the limit
+    int tooLongLine = 0;
 };
 
 Cut modelCut(std::string_view text) {
     Cut cut;
-    const std::size_t end = std::min(text.size(), text.find('\0'));
-    std::size_t i = 0;
-    while (i < end) {
-        std::size_t j = i;
-        while (j < end && text[j] != '\r' && text[j] != '\n')
-            ++j;
-        if (j - i > kMaxLineLength) {
+    for (const std::string_view line : modelLines(text)) {
+        if (line.size() > kMaxLineLength) {
             cut.tooLongLine = static_cast<int>(cut.lines.size()) + 1;
             return cut;
         }
-        cut.lines.emplace_back(text.substr(i, j - i));
-        i = j;
-        if (i < end && text[i] == '\r')
-            ++i;
-        if (i < end && text[i] == '\n')
-            ++i;
+        cut.lines.emplace_back(line);
     }
     return cut;
 }
