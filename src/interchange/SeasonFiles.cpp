@@ -71,9 +71,14 @@ LineStore rosterFromTableFile(const std::string& fileName) {
         return readTeamCsvFile(fileName);
     const BuiltTeam team = readSeasonTables({fileName}, {}, BuildOptions{}).buildOne();
     if (!team.ok()) {
-        for (const Finding& finding : team.findings)
-            if (finding.isError())
+        // A finding of the tables as a whole (many teams, none) names no
+        // file; the box names the one the user chose.
+        for (Finding finding : team.findings)
+            if (finding.isError()) {
+                if (finding.file.empty())
+                    finding.file = fileName;
                 throw Error(describe(finding));
+            }
         throw Error(fileName + ": no team in the table");
     }
     return LineStore(team.lines);

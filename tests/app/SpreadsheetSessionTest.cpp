@@ -93,8 +93,11 @@ TEST_F(EditSession, ASpreadsheetThatGivesNoRosterChangesNothing) {
     load(badValue);
     EXPECT_EQ(app.lines(), before);
     ASSERT_EQ(driver.boxes.size(), 2u);
-    EXPECT_NE(driver.boxes[0].text.indexOf(QStringLiteral("zub-team build --year")), -1)
+    EXPECT_EQ(
+        driver.boxes[0].text.toStdString().rfind(twoTeams + ": error: the tables hold 2 teams", 0),
+        0u)
         << driver.boxes[0].text.toStdString();
+    EXPECT_NE(driver.boxes[0].text.indexOf(QStringLiteral("zub-team build --year")), -1);
     EXPECT_EQ(driver.boxes[1].text.toStdString().rfind(badValue + ":3:5: AB ", 0), 0u)
         << driver.boxes[1].text.toStdString();
 }
