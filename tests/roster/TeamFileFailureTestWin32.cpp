@@ -208,7 +208,8 @@ Prepared folderDenyingWrites(const fs::path& dir) {
 }
 
 // A folder of its own on the small disk that ZUB_TEST_FULL_DISK names, and a
-// roster larger than the space left on it.
+// roster larger than the whole disk, which cannot fit however much of it is
+// free when the save begins.
 Prepared onFullDisk(bool withOldFile) {
     const fs::path disk = fullDiskFolder();
     if (disk.empty())
@@ -220,12 +221,12 @@ Prepared onFullDisk(bool withOldFile) {
         writeBytes(folder / "team.dat", kOldBytes);
     std::error_code error;
     const fs::space_info space = fs::space(folder, error);
-    if (error || space.available > (64u << 20))
-        return {{}, folder, "ZUB_TEST_FULL_DISK is not on a small disk (64 MB free at most)"};
+    if (error || space.capacity > (64u << 20))
+        return {{}, folder, "ZUB_TEST_FULL_DISK is not on a small disk (64 MB at most)"};
     return {folder / "team.dat",
             folder,
             {},
-            std::vector<std::string>(space.available / kLongest.size() + 16, kLongest)};
+            std::vector<std::string>(space.capacity / kLongest.size() + 16, kLongest)};
 }
 
 struct FailureCase {
