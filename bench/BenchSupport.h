@@ -40,9 +40,9 @@ private:
 };
 
 // The main of a benchmark program over the files: reads Google Benchmark's
-// flags (1 for one it does not know), makes the files in
-// `files`, lets `registerAll` prepare its inputs and register the benchmarks,
-// runs them and removes the files again.
+// flags (1 for one it does not know), makes the files in `files`, lets
+// `registerAll` prepare its inputs and register the benchmarks, runs them and
+// removes the files again.
 int runBenchmarks(int argc, char** argv, std::unique_ptr<BenchFiles>& files,
                   const std::function<void()>& registerAll);
 

@@ -15,7 +15,6 @@
 #include "TeamCheckValues.h"
 #include "TeamTextSplitter.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
