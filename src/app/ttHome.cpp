@@ -15,7 +15,7 @@
 #include "ReadTeamFile.h"
 #include "RemoveSlot.h"
 #include "ReorderSlots.h"
-#include "SeasonFiles.h"
+#include "TableLoad.h"
 #include "TApplication.h"
 #include "TeamCsv.h"
 #include "TeamFileReadAhead.h"

@@ -5,7 +5,7 @@
 #include "Errors.h"
 #include "ReadTeamFile.h"
 #include "SafeSave.h"
-#include "SeasonFiles.h"
+#include "SeasonTables.h"
 #include "TeamCheck.h"
 #include "TeamCsv.h"
 #include "TeamTool.h"

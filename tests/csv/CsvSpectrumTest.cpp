@@ -101,7 +101,7 @@ TEST(CsvSpectrum, EveryCaseReadsAsItsJsonExpects) {
     if (!fs::is_directory(dir / "csvs")) {
         if (std::getenv("ZUB_REQUIRE_CSV_SPECTRUM") != nullptr)
             FAIL() << "csv-spectrum is not in " << dir;
-        GTEST_SKIP() << "csv-spectrum not fetched (CTest's interchange_csv_spectrum fetches it)";
+        GTEST_SKIP() << "csv-spectrum not fetched (CTest's csv_spectrum_fetch fetches it)";
     }
     int cases = 0;
     for (const auto& entry : fs::directory_iterator(dir / "csvs")) {

@@ -1,33 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
 // SPDX-License-Identifier: MIT
-#include "SeasonFiles.h"
+#include "TableLoad.h"
 
 #include "CsvReader.h"
 #include "Errors.h"
+#include "SeasonTables.h"
 #include "TeamCsv.h"
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 
 namespace zub {
 
 namespace {
-
-void readTable(SeasonBuilder& builder, const std::string& fileName) {
-    readCsvFile(fileName, [&](std::size_t row, std::vector<std::string>& fields) {
-        if (row == 1) {
-            try {
-                builder.beginTable(fileName, fields);
-            } catch (const std::invalid_argument& refused) {
-                throw Error(fileName + ": " + refused.what());
-            }
-            return;
-        }
-        builder.addRow(fields, static_cast<long>(row));
-    });
-    builder.endTable();
-}
 
 // Ends a read once its first row is known.
 struct HeaderRead {};
@@ -54,16 +39,6 @@ bool namesTable(std::string_view fileName) {
     return std::equal(end.begin(), end.end(), kExtension.begin(), [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) == b;
     });
-}
-
-SeasonBuilder readSeasonTables(const std::vector<std::string>& tables, const std::string& people,
-                               const BuildOptions& options) {
-    SeasonBuilder builder(options);
-    if (!people.empty())
-        readTable(builder, people);
-    for (const std::string& table : tables)
-        readTable(builder, table);
-    return builder;
 }
 
 LineStore rosterFromTableFile(const std::string& fileName) {

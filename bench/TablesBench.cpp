@@ -137,7 +137,7 @@ void pythonCsv(const std::string& path) {
 
 // ---- Fresh processes for peak memory ----
 
-constexpr const char kChildFlag[] = "--zub-interchange-child";
+constexpr const char kChildFlag[] = "--zub-tables-child";
 
 // The process's own high-water mark (VmHWM, KiB) into `path`. ru_maxrss
 // starts from the spawning process's peak, which hides a peak below it.
