@@ -48,7 +48,7 @@ FileText readText(const std::string& path) {
 
 std::size_t readAndCheck(const std::string& path) {
     const FileText text = readText(path);
-    const std::vector<TeamFinding> findings = checkTeamText(text.view());
+    const std::vector<Finding> findings = checkTeamText(text.view());
     benchmark::DoNotOptimize(findings.data());
     return findings.size();
 }

@@ -29,11 +29,11 @@ bool framing(zub::FindingKind kind) {
            kind == zub::FindingKind::NulByte || kind == zub::FindingKind::EditorLimit;
 }
 
-bool sameFindings(const std::vector<zub::TeamFinding>& a, const std::vector<zub::TeamFinding>& b) {
+bool sameFindings(const std::vector<zub::Finding>& a, const std::vector<zub::Finding>& b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].line != b[i].line || a[i].column != b[i].column || a[i].kind != b[i].kind ||
+        if (a[i].line != b[i].line || a[i].column != b[i].column || zub::kindOf(a[i]) != zub::kindOf(b[i]) ||
             a[i].message != b[i].message)
             return false;
     return true;
@@ -43,16 +43,16 @@ bool sameFindings(const std::vector<zub::TeamFinding>& a, const std::vector<zub:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::vector<zub::TeamFinding> findings = zub::checkTeamText(text);
+    const std::vector<zub::Finding> findings = zub::checkTeamText(text);
     const std::vector<std::string_view> model = modelLines(text);
 
     std::set<std::pair<std::size_t, zub::FindingKind>> seen;
-    for (const zub::TeamFinding& f : findings) {
+    for (const zub::Finding& f : findings) {
         FUZZ_CHECK(f.line >= 1 && f.line <= model.size() + 1);
         const std::size_t most = f.line <= model.size() ? model[f.line - 1].size() + 1 : 1;
         FUZZ_CHECK(f.column >= 1 && f.column <= most);
         FUZZ_CHECK(!f.message.empty());
-        FUZZ_CHECK(seen.insert({f.line, f.kind}).second);
+        FUZZ_CHECK(seen.insert({f.line, zub::kindOf(f)}).second);
         FUZZ_CHECK(!zub::formatFinding("f", f).empty());
     }
     FUZZ_CHECK(findings.empty() == false || !model.empty());
@@ -64,9 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(lines.size() == model.size());
-    std::vector<zub::TeamFinding> ofText;
-    for (const zub::TeamFinding& f : findings)
-        if (!framing(f.kind))
+    std::vector<zub::Finding> ofText;
+    for (const zub::Finding& f : findings)
+        if (!framing(zub::kindOf(f)))
             ofText.push_back(f);
     FUZZ_CHECK(sameFindings(ofText, zub::checkTeamLines(lines)));
 
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const zub::PlayerLayout& player = layout.player(pitcher);
             if (!zub::plainlyFine(lines[i], player))
                 continue;
-            std::vector<zub::TeamFinding> whole;
+            std::vector<zub::Finding> whole;
             zub::FindingSink sink(whole);
             sink.startLine(i + 1);
             zub::examinePlayerLine(lines[i], player, sink);

@@ -35,6 +35,15 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+// The box for a table of several teams: the window loads one team, so it
+// tells how zub-team builds one, or each into a folder.
+std::string teamChoiceText(const TeamChoiceError& error) {
+    Finding finding = error.finding();
+    finding.message += " with --year and --team (zub-team build --year YEAR --team TEAM), or "
+                       "write each into a folder (zub-team build --year YEAR -o FOLDER/)";
+    return formatFinding(finding);
+}
+
 // A label's caption as UTF-8: for the defense word, ASCII, these are its
 // bytes in the roster too.
 std::string captionUtf8(const QLabel* label) {
@@ -236,7 +245,12 @@ void TForm1::Button6Click(QObject*) {
     const std::string name = OpenDialog1.fileName.toStdString();
     // A spreadsheet gives a roster too: a team's own table, or the
     // statistics of one team built into one.
-    LineStore lines = namesTable(name) ? rosterFromTableFile(name) : readTeamFile(name);
+    LineStore lines;
+    try {
+        lines = namesTable(name) ? rosterFromTableFile(name) : readTeamFile(name);
+    } catch (const TeamChoiceError& error) {
+        throw Error(teamChoiceText(error));
+    }
     ListBox1->items().assign(std::move(lines));
     decodeHeader();
     ListBox1->setItemIndex(1);

@@ -6,6 +6,7 @@
 #include "Cp1252.h"
 #include "EntryLayout.h"
 #include "LineList.h"
+#include "QuotedInput.h"
 #include "StatsNames.h"
 #include "TeamHeader.h"
 #include "TextField.h"
@@ -94,9 +95,9 @@ public:
     void build();
 
 private:
-    void add(Finding::Kind kind, const RowPlace& place, std::string column, std::string message) {
+    void add(Severity severity, const RowPlace& place, std::string column, std::string message) {
         m_out.findings.push_back(
-            Finding{kind, place.file, place.row, std::move(column), std::move(message)});
+            buildFinding(severity, place.file, place.row, std::move(column), std::move(message)));
     }
     std::string nameOf(const PlayerTotals& p, const Person* person);
     void putHand(std::string& line, const PlayerTotals& p, const Person* person, bool pitcher);
@@ -129,15 +130,16 @@ std::string TeamRoster::nameOf(const PlayerTotals& p, const Person* person) {
         column = columnName(m_tables, person->place.table, Stat::NameLast);
     } else {
         utf8 = p.id;
-        add(Finding::Kind::Warning, p.place, columnName(m_tables, p.place.table, Stat::PlayerId),
+        add(Severity::Warning, p.place, columnName(m_tables, p.place.table, Stat::PlayerId),
             m_people.given
-                ? "player " + p.id + " is not in the people table: the ID stands in for the name"
-                : "no name for player " + p.id + " (no people table): the ID stands in");
+                ? "player " + bareInput(p.id) +
+                      " is not in the people table: the ID stands in for the name"
+                : "no name for player " + bareInput(p.id) + " (no people table): the ID stands in");
     }
     const std::optional<std::string> bytes = toRosterBytes(utf8, static_cast<std::size_t>(width));
     if (!bytes) {
-        add(Finding::Kind::Error, from, column,
-            "\"" + utf8 + "\" has a character with no Windows-1252 form");
+        add(Severity::Error, from, column,
+            quotedInput(utf8) + " has a character with no Windows-1252 form");
         return {};
     }
     return *bytes;
@@ -155,8 +157,8 @@ void TeamRoster::putHand(std::string& line, const PlayerTotals& p, const Person*
     }
     const std::optional<char> hand = rosterHand(text);
     if (!hand) {
-        add(Finding::Kind::Warning, from, column,
-            "\"" + std::string(text) + "\" is not R, L or B: left blank");
+        add(Severity::Warning, from, column,
+            quotedInput(text) + " is not R, L or B: left blank");
         return;
     }
     putLeft(line, columnsOf(pitcher ? "T" : "B", pitcher), std::string_view(&*hand, 1));
@@ -166,7 +168,7 @@ void TeamRoster::putCount(std::string& line, const PlayerTotals& p, std::string_
                           Stat stat, std::int64_t value, bool pitcher) {
     const Columns& c = columnsOf(caption, pitcher);
     if (value > largestIn(c)) {
-        add(Finding::Kind::Error, p.place, columnName(m_tables, p.place.table, stat),
+        add(Severity::Error, p.place, columnName(m_tables, p.place.table, stat),
             std::to_string(value) +
                 (p.rows > 1 ? " (" + std::to_string(p.rows) + " rows added up)" : "") +
                 " does not fit the " + std::string(caption) + " column");
@@ -196,8 +198,8 @@ void TeamRoster::putEra(std::string& line, const PlayerTotals& p, const std::str
         return;
     const Columns& c = columnsOf("ERA", true);
     if (*era > largestIn(c)) {
-        add(Finding::Kind::Warning, p.place, columnName(m_tables, p.place.table, Stat::Era),
-            name + ": ERA " + std::to_string(*era / 100) + "." + (*era % 100 < 10 ? "0" : "") +
+        add(Severity::Warning, p.place, columnName(m_tables, p.place.table, Stat::Era),
+            bareInput(name) + ": ERA " + std::to_string(*era / 100) + "." + (*era % 100 < 10 ? "0" : "") +
                 std::to_string(*era % 100) +
                 " is more than the column holds: " + std::to_string(largestIn(c)) + " written");
         era = largestIn(c);
@@ -249,16 +251,13 @@ void TeamRoster::place(std::vector<Candidate>& players, int firstSlot, int count
         } else {
             const std::string name = c.name.empty() ? c.player->id : cp1252ToUtf8(c.name);
             m_out.leftOut.push_back(name);
-            leftOut += (leftOut.empty() ? "" : ", ") + name;
+            leftOut += (leftOut.empty() ? "" : ", ") + bareInput(name);
         }
     }
     if (m_options.verbose && !leftOut.empty())
         m_out.findings.push_back(
-            Finding{Finding::Kind::Note,
-                    {},
-                    0,
-                    {},
-                    std::string("no slot for these ") + what + ": " + leftOut});
+            buildFinding(Severity::Note, {}, 0, {},
+                         std::string("no slot for these ") + what + ": " + leftOut));
 }
 
 void TeamRoster::build() {
@@ -338,9 +337,9 @@ void TeamRoster::writeHeader(LineList& roster) {
     const std::size_t teamWidth = static_cast<std::size_t>(fieldOf("Team Code", false).width);
     std::optional<std::string> team = toRosterBytes(key.team, teamWidth);
     if (!team) {
-        add(Finding::Kind::Error, m_team.place,
+        add(Severity::Error, m_team.place,
             columnName(m_tables, m_team.place.table, Stat::Team),
-            "\"" + key.team + "\" has a character with no Windows-1252 form");
+            quotedInput(key.team) + " has a character with no Windows-1252 form");
         team = std::string();
     }
     writeTeamHeader(roster, HeaderText("Lg", firstLetter(key.league)),

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "SeasonBuilder.h"
 
+#include "QuotedInput.h"
 #include "RosterFromStats.h"
 #include "StatsNumbers.h"
 
@@ -53,37 +54,13 @@ void keep(std::vector<Finding>& findings, std::size_t& leftOut, Finding finding)
 
 std::string teamText(const TeamKey& key) {
     std::string out = key.year ? std::to_string(*key.year) : std::string("(no year)");
-    return out + ' ' + (key.team.empty() ? std::string("(no team)") : key.team);
+    return out + ' ' + (key.team.empty() ? std::string("(no team)") : bareInput(key.team));
 }
 
 } // namespace
 
 bool TeamKey::operator==(const TeamKey& other) const {
     return year == other.year && sameWithoutCase(team, other.team);
-}
-
-std::string describe(const Finding& finding) {
-    std::string out;
-    if (!finding.file.empty()) {
-        out = finding.file;
-        if (finding.row > 0)
-            out += ':' + std::to_string(finding.row);
-        out += ": ";
-    }
-    if (!finding.column.empty())
-        out += finding.column + ": ";
-    switch (finding.kind) {
-    case Finding::Kind::Error:
-        out += "error: ";
-        break;
-    case Finding::Kind::Warning:
-        out += "warning: ";
-        break;
-    case Finding::Kind::Note:
-        out += "note: ";
-        break;
-    }
-    return out + finding.message;
 }
 
 std::string columnName(const TableColumns& tables, std::size_t table, Stat stat) {
@@ -105,14 +82,14 @@ SeasonBuilder::SeasonBuilder(BuildOptions options) : m_options(std::move(options
 void SeasonBuilder::beginTable(const std::string& name, const std::vector<std::string>& header) {
     if (m_open)
         throw std::logic_error("table " + m_tableName + " is still open");
-    StatsColumns columns = mapStatsColumns(name, header);
+    StatsColumns columns = mapStatsColumns(header);
     m_tableName = name;
     m_open = true;
     if (m_options.verbose && !columns.unknown.empty()) {
         std::string list;
         for (const std::string& column : columns.unknown)
-            list += (list.empty() ? "" : ", ") + column;
-        note(Finding::Kind::Note, 0, {}, "columns not used: " + list);
+            list += (list.empty() ? "" : ", ") + bareInput(column);
+        note(Severity::Note, 0, {}, "columns not used: " + list);
     }
     if (columns.kind == TableKind::People) {
         m_people.given = true;
@@ -125,9 +102,9 @@ void SeasonBuilder::endTable() {
     m_open = false;
 }
 
-void SeasonBuilder::note(Finding::Kind kind, long row, std::string column, std::string message) {
+void SeasonBuilder::note(Severity severity, long row, std::string column, std::string message) {
     keep(m_findings, m_findingsLeftOut,
-         Finding{kind, m_tableName, row, std::move(column), std::move(message)});
+         buildFinding(severity, m_tableName, row, std::move(column), std::move(message)));
 }
 
 void SeasonBuilder::addRow(std::span<const std::string> fields, long row) {
@@ -170,8 +147,8 @@ void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
         const std::string_view yearText = field(Stat::Year);
         const std::optional<int> year = readYear(yearText);
         if (!year) {
-            note(Finding::Kind::Warning, row, columns.name(Stat::Year),
-                 "row skipped: \"" + std::string(yearText) + "\" is not a year");
+            note(Severity::Warning, row, columns.name(Stat::Year),
+                 "row skipped: " + quotedInput(yearText) + " is not a year");
             return;
         }
         if (m_options.year && *year != *m_options.year)
@@ -184,7 +161,7 @@ void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
             return;
         if (team == kNoTeam) {
             if (m_options.verbose)
-                note(Finding::Kind::Note, row, columns.name(Stat::Team),
+                note(Severity::Note, row, columns.name(Stat::Team),
                      "row skipped: a total over several teams");
             return;
         }
@@ -196,7 +173,7 @@ void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
         if (std::all_of(fields.begin(), fields.end(),
                         [](const std::string& f) { return trimmed(f).empty(); }))
             return;
-        note(Finding::Kind::Warning, row, {}, "row skipped: no player ID or name");
+        note(Severity::Warning, row, {}, "row skipped: no player ID or name");
         return;
     }
 
@@ -236,8 +213,8 @@ void SeasonBuilder::addTo(PlayerTotals& player, std::span<const std::string> fie
     const auto field = [&](Stat s) { return columns.field(fields, s); };
     const auto bad = [&](Stat s) {
         keep(team.findings, team.findingsLeftOut,
-             Finding{Finding::Kind::Error, m_tableName, row, columns.name(s),
-                     "\"" + std::string(field(s)) + "\" is not a count the roster can hold"});
+             buildFinding(Severity::Error, m_tableName, row, columns.name(s),
+                          quotedInput(field(s)) + " is not a count the roster can hold"));
     };
     const auto add = [&](Stat s, std::int64_t value) {
         // Held at a bound no column reaches, however many rows add up.
@@ -279,9 +256,9 @@ void SeasonBuilder::addTo(PlayerTotals& player, std::span<const std::string> fie
         outsRead = readInningsAsOuts(field(Stat::Innings), outs);
         if (outsRead == FieldRead::Bad)
             keep(team.findings, team.findingsLeftOut,
-                 Finding{Finding::Kind::Error, m_tableName, row, columns.name(Stat::Innings),
-                         "\"" + std::string(field(Stat::Innings)) +
-                             "\" is not innings (190.1 for 190 and one out)"});
+                 buildFinding(Severity::Error, m_tableName, row, columns.name(Stat::Innings),
+                              quotedInput(field(Stat::Innings)) +
+                                  " is not innings (190.1 for 190 and one out)"));
     }
     if (outsRead == FieldRead::Value)
         add(Stat::Outs, outs);
@@ -296,8 +273,8 @@ void SeasonBuilder::addTo(PlayerTotals& player, std::span<const std::string> fie
         break;
     case FieldRead::Bad:
         keep(team.findings, team.findingsLeftOut,
-             Finding{Finding::Kind::Error, m_tableName, row, columns.name(Stat::Era),
-                     "\"" + std::string(field(Stat::Era)) + "\" is not an ERA"});
+             buildFinding(Severity::Error, m_tableName, row, columns.name(Stat::Era),
+                          quotedInput(field(Stat::Era)) + " is not an ERA"));
         player.eraEveryRow = false;
         break;
     case FieldRead::Blank:
@@ -319,28 +296,23 @@ BuiltTeam SeasonBuilder::build(const TeamKey& key) const {
     out.key = key;
     out.findings = m_findings;
     if (m_findingsLeftOut > 0)
-        out.findings.push_back(Finding{Finding::Kind::Note,
-                                       {},
-                                       0,
-                                       {},
-                                       std::to_string(m_findingsLeftOut) +
-                                           " more messages about the tables left out"});
+        out.findings.push_back(buildFinding(
+            Severity::Note, {}, 0, {},
+            std::to_string(m_findingsLeftOut) + " more messages about the tables left out"));
     const auto found = m_teams.find(TeamIdView{key.year, key.team});
     if (found == m_teams.end()) {
         out.findings.push_back(
-            Finding{Finding::Kind::Error, {}, 0, {}, "no rows for " + teamText(key)});
+            buildFinding(Severity::Error, {}, 0, {}, "no rows for " + teamText(key)));
         return out;
     }
     const TeamTotals& team = found->second;
     out.key = team.key;
     out.findings.insert(out.findings.end(), team.findings.begin(), team.findings.end());
     if (team.findingsLeftOut > 0)
-        out.findings.push_back(Finding{Finding::Kind::Error,
-                                       {},
-                                       0,
-                                       {},
-                                       std::to_string(team.findingsLeftOut) +
-                                           " more errors in the rows of " + teamText(team.key)});
+        out.findings.push_back(buildFinding(Severity::Error, {}, 0, {},
+                                            std::to_string(team.findingsLeftOut) +
+                                                " more errors in the rows of " +
+                                                teamText(team.key)));
     buildRoster(team, m_people, m_tables, m_options, out);
     return out;
 }
@@ -355,28 +327,31 @@ BuiltTeam SeasonBuilder::buildOne() const {
         if (m_options.year)
             chosen += " of " + std::to_string(*m_options.year);
         if (m_options.team)
-            chosen += " for team " + *m_options.team;
+            chosen += " for team " + bareInput(*m_options.team);
         out.findings.push_back(
-            Finding{Finding::Kind::Error, {}, 0, {}, "the tables hold no players" + chosen});
+            buildFinding(Severity::Error, {}, 0, {}, "the tables hold no players" + chosen));
         return out;
     }
+    TeamChoice choice;
     std::string list;
-    std::size_t listed = 0;
     for (const auto& [id, team] : m_teams) {
-        if (++listed > 5) {
+        if (choice.teams.empty() || choice.teams.back().year != team.key.year)
+            ++choice.years;
+        if (choice.teams.size() < 5)
+            list += (list.empty() ? "" : ", ") + teamText(team.key);
+        else if (choice.teams.size() == 5)
             list += ", ...";
-            break;
-        }
-        list += (list.empty() ? "" : ", ") + teamText(team.key);
+        choice.teams.push_back(team.key);
     }
-    out.findings.push_back(Finding{
-        Finding::Kind::Error,
-        {},
-        0,
-        {},
-        "the tables hold " + std::to_string(m_teams.size()) + " teams (" + list +
-            "); choose one with --year and --team (zub-team build --year YEAR --team TEAM), "
-            "or write each into a folder (zub-team build --year YEAR -o FOLDER/)"});
+    // The teams are in year order, so each new year is counted once.
+    const std::optional<int> firstYear = choice.teams.front().year;
+    const std::string span = choice.years > 1
+                                 ? " of " + std::to_string(choice.years) + " years"
+                                 : (firstYear ? " of " + std::to_string(*firstYear) : "");
+    out.findings.push_back(buildFinding(Severity::Error, {}, 0, {},
+                                        "the tables hold " + std::to_string(m_teams.size()) +
+                                            " teams" + span + " (" + list + "); choose one"));
+    out.choice = std::move(choice);
     return out;
 }
 

@@ -31,9 +31,9 @@ class SeasonBuilder {
 public:
     explicit SeasonBuilder(BuildOptions options);
 
-    // Maps the header. Throws std::invalid_argument for a table that gives
-    // neither batters, pitchers nor people, and std::logic_error when a
-    // table is still open.
+    // Maps the header. Throws std::invalid_argument saying why for a table
+    // that gives neither batters, pitchers nor people, and std::logic_error
+    // when a table is still open.
     void beginTable(const std::string& name, const std::vector<std::string>& header);
     // One row; `row` is its number in the file as messages should name it. A
     // row shorter than the header has blanks in the missing fields.
@@ -46,7 +46,8 @@ public:
     // tables. A team no row gave comes back failed, with an error saying so.
     BuiltTeam build(const TeamKey& key) const;
     // The one team the tables hold. Tables of many teams or years without a
-    // year and team chosen are refused with an error telling to choose.
+    // year and team chosen give none: an error that says so, and the teams
+    // to choose from (BuiltTeam::choice).
     BuiltTeam buildOne() const;
 
     // Messages about whole tables and skipped rows; every build carries them too.
@@ -75,7 +76,7 @@ private:
     bool wanted(std::string_view id) const;
     void addTo(PlayerTotals& player, std::span<const std::string> fields, long row,
                TeamTotals& team);
-    void note(Finding::Kind kind, long row, std::string column, std::string message);
+    void note(Severity severity, long row, std::string column, std::string message);
 
     BuildOptions m_options;
     TableColumns m_tables;

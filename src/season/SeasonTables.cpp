@@ -3,25 +3,30 @@
 #include "SeasonTables.h"
 
 #include "CsvReader.h"
-#include "Errors.h"
+#include "FindingError.h"
 
 #include <stdexcept>
 
 namespace zub {
 
+void addSeasonRow(SeasonBuilder& builder, const std::string& fileName, std::size_t row,
+                  std::vector<std::string>& fields) {
+    if (row == 1) {
+        try {
+            builder.beginTable(fileName, fields);
+        } catch (const std::invalid_argument& refused) {
+            throw FindingError(Finding{fileName, 0, 0, {}, Severity::Error, refused.what()});
+        }
+        return;
+    }
+    builder.addRow(fields, static_cast<long>(row));
+}
+
 namespace {
 
 void readTable(SeasonBuilder& builder, const std::string& fileName) {
     readCsvFile(fileName, [&](std::size_t row, std::vector<std::string>& fields) {
-        if (row == 1) {
-            try {
-                builder.beginTable(fileName, fields);
-            } catch (const std::invalid_argument& refused) {
-                throw Error(fileName + ": " + refused.what());
-            }
-            return;
-        }
-        builder.addRow(fields, static_cast<long>(row));
+        addSeasonRow(builder, fileName, row, fields);
     });
     builder.endTable();
 }

@@ -5,7 +5,11 @@
 // and team, the teams found, the messages about tables, rows and players, and
 // a team's roster lines.
 
+#include "Finding.h"
+
+#include <cstddef>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -28,15 +32,24 @@ struct TeamKey {
     bool operator==(const TeamKey& other) const;
 };
 
-struct Finding {
-    enum class Kind { Error, Warning, Note };
-    Kind kind = Kind::Error;
-    std::string file;   // the table's name; empty for a message about the whole build
-    long row = 0;       // 1-based as the caller counts rows; 0: the whole table
-    std::string column; // the header's own text; empty: the whole row or table
-    std::string message;
+// A finding of the build: in a table's row (from 1 as the caller counts
+// rows; 0: the whole table) at the column of a header (its own text; empty:
+// the whole row or table). A table's name empty: about the whole build.
+inline Finding buildFinding(Severity severity, std::string table, long row, std::string header,
+                            std::string message) {
+    return Finding{std::move(table),
+                   static_cast<std::size_t>(row > 0 ? row : 0),
+                   0,
+                   std::move(header),
+                   severity,
+                   std::move(message)};
+}
 
-    bool isError() const { return kind == Kind::Error; }
+// Why buildOne built nothing from tables that hold teams: more than one,
+// and none chosen. The front end says how to choose.
+struct TeamChoice {
+    std::vector<TeamKey> teams; // by year and then team
+    std::size_t years = 0;      // how many seasons they span (a team without a year is one)
 };
 
 struct BuiltTeam {
@@ -47,6 +60,9 @@ struct BuiltTeam {
     std::vector<Finding> findings;
     // Players who found no slot, as they would be named in the roster.
     std::vector<std::string> leftOut;
+    // From buildOne: the teams to choose from when the tables hold several;
+    // the error finding that says so is the last.
+    std::optional<TeamChoice> choice;
 
     bool ok() const {
         for (const Finding& f : findings)
@@ -55,8 +71,5 @@ struct BuiltTeam {
         return !lines.empty();
     }
 };
-
-// "TABLE:ROW: COLUMN: message" for printing; the parts a finding lacks are left out.
-std::string describe(const Finding& finding);
 
 } // namespace zub

@@ -69,7 +69,7 @@ std::string_view usualName(Stat stat) {
     return {};
 }
 
-StatsColumns mapStatsColumns(const std::string& table, const std::vector<std::string>& header) {
+StatsColumns mapStatsColumns(const std::vector<std::string>& header) {
     StatsColumns out;
     out.header = header;
     for (std::size_t i = 0; i < header.size(); ++i) {
@@ -100,10 +100,10 @@ StatsColumns mapStatsColumns(const std::string& table, const std::vector<std::st
         out.kind = TableKind::People;
     else
         throw std::invalid_argument(
-            table + ": neither a batting table (AB), a pitching table (IPouts, IP, W, SV, ERA) "
-                    "nor a people table (playerID with nameLast, nameFirst, bats, throws)");
+            "neither a batting table (AB), a pitching table (IPouts, IP, W, SV, ERA) "
+            "nor a people table (playerID with nameLast, nameFirst, bats, throws)");
     if (out.kind != TableKind::People && !has(Stat::PlayerId) && !has(Stat::Name))
-        throw std::invalid_argument(table + ": no playerID or Name column to tell players apart");
+        throw std::invalid_argument("no playerID or Name column to tell players apart");
     return out;
 }
 

@@ -76,8 +76,8 @@ std::string_view usualName(Stat stat);
 // Maps the header once. A table that gives neither batters (AB), pitchers
 // (IPouts, IP, INN, W, SV, ERA) nor people (playerID with nameLast,
 // nameFirst, bats or throws), or gives players without a playerID or Name
-// column, throws std::invalid_argument naming the table. When a header
-// names one column twice the first is read.
-StatsColumns mapStatsColumns(const std::string& table, const std::vector<std::string>& header);
+// column, throws std::invalid_argument saying why (the caller names the
+// table). When a header names one column twice the first is read.
+StatsColumns mapStatsColumns(const std::vector<std::string>& header);
 
 } // namespace zub

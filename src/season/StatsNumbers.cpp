@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "StatsNumbers.h"
 
+#include "EntryLayout.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -90,8 +92,18 @@ FieldRead readEraHundredths(std::string_view field, std::int64_t& hundredths) {
 }
 
 std::optional<int> readYear(std::string_view field) {
+    // The digits the header's Year column holds, from the entry's layout.
+    static const int digits = [] {
+        for (const FieldLayout& row : kEntryLayout)
+            if (row.batterCaption == "Year")
+                return row.width;
+        return 0;
+    }();
+    std::int64_t least = 1;
+    for (int k = 1; k < digits; ++k)
+        least *= 10;
     std::int64_t value = 0;
-    if (readCount(field, value) != FieldRead::Value || value > 9999)
+    if (readCount(field, value) != FieldRead::Value || value < least || value >= least * 10)
         return std::nullopt;
     return static_cast<int>(value);
 }

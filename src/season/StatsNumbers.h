@@ -26,7 +26,10 @@ FieldRead readInningsAsOuts(std::string_view field, std::int64_t& outs);
 // innings leave the ERA blank anyway.
 FieldRead readEraHundredths(std::string_view field, std::int64_t& hundredths);
 
-// A year: four digits.
+// A year as a team's header holds it: a count that fills the header's Year
+// column (four digits, so 1000 to 9999), spaces around allowed. A shorter
+// one would stand in the column with blanks, which ZUB does not read as a
+// year; a longer one does not fit.
 std::optional<int> readYear(std::string_view field);
 
 } // namespace zub

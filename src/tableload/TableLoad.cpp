@@ -3,33 +3,17 @@
 #include "TableLoad.h"
 
 #include "CsvReader.h"
-#include "Errors.h"
 #include "SeasonTables.h"
 #include "TeamCsv.h"
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace zub {
 
-namespace {
-
-// Ends a read once its first row is known.
-struct HeaderRead {};
-
-std::vector<std::string> headerRow(const std::string& fileName) {
-    std::vector<std::string> header;
-    try {
-        readCsvFile(fileName, [&](std::size_t, std::vector<std::string>& fields) {
-            header = std::move(fields);
-            throw HeaderRead{};
-        });
-    } catch (const HeaderRead&) {
-    }
-    return header;
-}
-
-} // namespace
+TeamChoiceError::TeamChoiceError(Finding finding, TeamChoice choice)
+    : FindingError(std::move(finding)), m_choice(std::move(choice)) {}
 
 bool namesTable(std::string_view fileName) {
     constexpr std::string_view kExtension = ".csv";
@@ -42,21 +26,36 @@ bool namesTable(std::string_view fileName) {
 }
 
 LineStore rosterFromTableFile(const std::string& fileName) {
-    if (looksLikeTeamCsv(headerRow(fileName)))
-        return readTeamCsvFile(fileName);
-    const BuiltTeam team = readSeasonTables({fileName}, {}, BuildOptions{}).buildOne();
-    if (!team.ok()) {
-        // A finding of the tables as a whole (many teams, none) names no
-        // file; the box names the one the user chose.
-        for (Finding finding : team.findings)
-            if (finding.isError()) {
-                if (finding.file.empty())
-                    finding.file = fileName;
-                throw Error(describe(finding));
-            }
-        throw Error(fileName + ": no team in the table");
-    }
-    return LineStore(team.lines);
+    // One read: the header row tells a team's table from a statistics
+    // table, and the same rows go on to the one it is.
+    std::optional<TeamCsvRoster> teamTable;
+    SeasonBuilder stats{BuildOptions{}};
+    readCsvFile(fileName, [&](std::size_t row, std::vector<std::string>& fields) {
+        if (row == 1 && looksLikeTeamCsv(fields))
+            teamTable.emplace(fileName);
+        if (teamTable)
+            teamTable->row(row, fields);
+        else
+            addSeasonRow(stats, fileName, row, fields);
+    });
+    if (teamTable)
+        return teamTable->finish();
+    stats.endTable();
+
+    BuiltTeam team = stats.buildOne();
+    if (team.ok())
+        return LineStore(team.lines);
+    // A finding of the tables as a whole (many teams, none) names no file;
+    // the box names the one the user chose.
+    for (Finding& finding : team.findings)
+        if (finding.isError()) {
+            if (finding.file.empty())
+                finding.file = fileName;
+            if (team.choice && &finding == &team.findings.back())
+                throw TeamChoiceError(std::move(finding), std::move(*team.choice));
+            throw FindingError(std::move(finding));
+        }
+    throw FindingError(Finding{fileName, 0, 0, {}, Severity::Error, "no team in the table"});
 }
 
 } // namespace zub

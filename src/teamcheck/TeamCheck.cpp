@@ -31,7 +31,7 @@ std::string_view firstWordOf(std::string_view line) {
 // once.
 class TeamWalk {
 public:
-    explicit TeamWalk(std::vector<TeamFinding>& findings)
+    explicit TeamWalk(std::vector<Finding>& findings)
         : m_layout(teamLayout()), m_sink(findings) {}
 
     FindingSink& sink() { return m_sink; }
@@ -207,9 +207,9 @@ private:
     int m_expectedSlot = 1;
 };
 
-void sortByLine(std::vector<TeamFinding>& findings) {
+void sortByLine(std::vector<Finding>& findings) {
     std::stable_sort(findings.begin(), findings.end(),
-                     [](const TeamFinding& a, const TeamFinding& b) {
+                     [](const Finding& a, const Finding& b) {
                          return a.line != b.line ? a.line < b.line : a.column < b.column;
                      });
 }
@@ -244,8 +244,8 @@ private:
 
 } // namespace
 
-std::vector<TeamFinding> checkTeamLines(const LineStore& lines) {
-    std::vector<TeamFinding> findings;
+std::vector<Finding> checkTeamLines(const LineStore& lines) {
+    std::vector<Finding> findings;
     TeamWalk walk(findings);
     for (std::size_t i = 0; i < lines.size(); ++i)
         walk.line(lines[i]);
@@ -254,8 +254,8 @@ std::vector<TeamFinding> checkTeamLines(const LineStore& lines) {
     return findings;
 }
 
-std::vector<TeamFinding> checkTeamText(std::string_view text) {
-    std::vector<TeamFinding> findings;
+std::vector<Finding> checkTeamText(std::string_view text) {
+    std::vector<Finding> findings;
     TeamWalk walk(findings);
     FindingSink& sink = walk.sink();
     // The editor reads nothing after the first NUL.
@@ -308,7 +308,7 @@ std::vector<TeamFinding> checkTeamText(std::string_view text) {
     return findings;
 }
 
-std::vector<TeamFinding> checkTeamFile(const std::string& fileName) {
+std::vector<Finding> checkTeamFile(const std::string& fileName) {
     InputFile file;
     if (!file.open(fileName))
         throw EFOpenError(fileName, file.failure());
@@ -329,12 +329,6 @@ std::vector<TeamFinding> checkTeamFile(const std::string& fileName) {
     }
     text.resize(have);
     return checkTeamText(text);
-}
-
-std::string formatFinding(std::string_view fileName, const TeamFinding& finding) {
-    return std::string(fileName) + ":" + std::to_string(finding.line) + ":" +
-           std::to_string(finding.column) + ": " +
-           (finding.severity == Severity::Error ? "error" : "warning") + ": " + finding.message;
 }
 
 } // namespace zub

@@ -28,6 +28,7 @@
 // line gives one finding, not one for every line after it; a line's own
 // values are checked whatever its place.
 
+#include "Finding.h"
 #include "LineStore.h"
 
 #include <cstddef>
@@ -37,8 +38,6 @@
 #include <vector>
 
 namespace zub {
-
-enum class Severity : std::uint8_t { Warning, Error };
 
 enum class FindingKind : std::uint8_t {
     // errors
@@ -66,28 +65,24 @@ enum class FindingKind : std::uint8_t {
     NulByte,
 };
 
-struct TeamFinding {
-    std::size_t line = 0;   // from 1
-    std::size_t column = 0; // from 1; one past the last character for the line's end
-    Severity severity = Severity::Error;
-    FindingKind kind = FindingKind::EmptyFile;
-    std::string message;
-};
+// The check's findings name no file (the caller's is theirs); a column
+// counts from 1, one past the last character for the line's end; their kind
+// is a FindingKind.
+inline FindingKind kindOf(const Finding& finding) {
+    return static_cast<FindingKind>(finding.kind);
+}
 
 // The lines as the editor holds them (no line ends), in file order.
-std::vector<TeamFinding> checkTeamLines(const LineStore& lines);
+std::vector<Finding> checkTeamLines(const LineStore& lines);
 
 // The file's bytes: cut into lines as the editor cuts them (the text ends at
 // its first NUL; CR, LF and CR LF end a line) without copying them, checked
 // as lines, and checked for their framing too.
-std::vector<TeamFinding> checkTeamText(std::string_view text);
+std::vector<Finding> checkTeamText(std::string_view text);
 
 // The file's bytes, read whole into one buffer, checked as checkTeamText
 // does. Throws EFOpenError(fileName) when it cannot be opened or read (only a
 // regular file is opened, as for the editor's Load).
-std::vector<TeamFinding> checkTeamFile(const std::string& fileName);
-
-// "FILE:LINE:COLUMN: error: message".
-std::string formatFinding(std::string_view fileName, const TeamFinding& finding);
+std::vector<Finding> checkTeamFile(const std::string& fileName);
 
 } // namespace zub

@@ -48,22 +48,6 @@ std::uint8_t classOf(char c) {
     return byteClasses()[static_cast<unsigned char>(c)];
 }
 
-std::string quoted(std::string_view bytes) {
-    for (const char c : bytes)
-        if (classOf(c) & (kControl | kUndefined)) {
-            std::string text;
-            static const char kHex[] = "0123456789ABCDEF";
-            for (const char b : bytes) {
-                const auto u = static_cast<unsigned char>(b);
-                text += text.empty() ? "byte 0x" : " 0x";
-                text += kHex[u >> 4];
-                text += kHex[u & 15];
-            }
-            return text;
-        }
-    return "'" + cp1252ToUtf8(std::string(bytes)) + "'";
-}
-
 void checkBytes(std::string_view line, FindingSink& sink) {
     for (std::size_t p = 0; p < line.size(); ++p) {
         const std::uint8_t cls = classOf(line[p]);

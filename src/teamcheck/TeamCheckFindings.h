@@ -4,6 +4,7 @@
 // Where the checks put their findings: one of each kind a line, each message
 // written only when it is kept.
 
+#include "QuotedInput.h"
 #include "TeamCheck.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ inline Severity severityOf(FindingKind kind) {
 
 class FindingSink {
 public:
-    explicit FindingSink(std::vector<TeamFinding>& findings) : m_findings(findings) {}
+    explicit FindingSink(std::vector<Finding>& findings) : m_findings(findings) {}
 
     // Line `number` (from 1) is checked next.
     void startLine(std::size_t number) {
@@ -35,19 +36,27 @@ public:
         if (has(kind))
             return;
         m_kinds |= std::uint32_t{1} << static_cast<int>(kind);
-        m_findings.push_back({m_line, column, severityOf(kind), kind, message()});
+        m_findings.push_back(Finding{{},
+                                     m_line,
+                                     column,
+                                     {},
+                                     severityOf(kind),
+                                     message(),
+                                     static_cast<std::uint8_t>(kind)});
     }
 
-    std::vector<TeamFinding>& findings() { return m_findings; }
+    std::vector<Finding>& findings() { return m_findings; }
 
 private:
-    std::vector<TeamFinding>& m_findings;
+    std::vector<Finding>& m_findings;
     std::size_t m_line = 0;
     std::uint32_t m_kinds = 0;
 };
 
-// Bytes for a message: in quotes as their Windows-1252 characters, or as a
-// byte number when they are not printable.
-std::string quoted(std::string_view bytes);
+// A team file's bytes for a message: in quotes as their Windows-1252
+// characters, or as byte numbers when they are not printable.
+inline std::string quoted(std::string_view bytes) {
+    return quotedInput(bytes, InputText::Windows1252);
+}
 
 } // namespace zub

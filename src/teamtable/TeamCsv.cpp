@@ -3,6 +3,7 @@
 #include "TeamCsv.h"
 
 #include "CsvWriter.h"
+#include "QuotedInput.h"
 #include "TeamCsvColumns.h"
 #include "TeamCsvRow.h"
 
@@ -52,7 +53,7 @@ private:
         for (std::size_t i = 0; i < std::min(fields.size(), header.size()); ++i)
             if (!sameIgnoringCase(trimmed(fields[i]), header[i]))
                 throw CsvError(m_fileName, number, i + 1,
-                               "the header has " + quotedValue(fields[i]) + " where " +
+                               "the header has " + quotedInput(fields[i]) + " where " +
                                    std::string(header[i]) + " belongs");
         throw CsvError(m_fileName, number, 0,
                        "the header has " + std::to_string(fields.size()) + " names; a team has " +
@@ -119,6 +120,28 @@ LineStore readTeamCsvFile(const std::string& fileName) {
     readCsvFile(fileName, [&](std::size_t n, std::vector<std::string>& f) { import.row(n, f); });
     import.finish();
     return lines;
+}
+
+struct TeamCsvRoster::State {
+    explicit State(std::string name) : fileName(std::move(name)), import(fileName, intoRoster(lines)) {}
+
+    std::string fileName;
+    LineStore lines;
+    Import import;
+};
+
+TeamCsvRoster::TeamCsvRoster(std::string fileName)
+    : m_state(std::make_unique<State>(std::move(fileName))) {}
+
+TeamCsvRoster::~TeamCsvRoster() = default;
+
+void TeamCsvRoster::row(std::size_t number, std::vector<std::string>& fields) {
+    m_state->import.row(number, fields);
+}
+
+LineStore TeamCsvRoster::finish() {
+    m_state->import.finish();
+    return std::move(m_state->lines);
 }
 
 void importTeamCsvFile(const std::string& csvFile, const std::string& teamFile) {

@@ -12,9 +12,12 @@
 #include "LineStore.h"
 #include "SafeSave.h"
 
+#include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zub {
 
@@ -42,6 +45,23 @@ LineStore importTeamCsv(std::string_view text, const std::string& fileName);
 // The same, read from a file piece by piece; also throws EFOpenError as
 // readCsvFile does.
 LineStore readTeamCsvFile(const std::string& fileName);
+
+// The same, for a caller that reads the table itself: each row as the CSV
+// reader gives it, the header first, then finish() for the roster.
+class TeamCsvRoster {
+public:
+    explicit TeamCsvRoster(std::string fileName);
+    ~TeamCsvRoster();
+    TeamCsvRoster(const TeamCsvRoster&) = delete;
+    TeamCsvRoster& operator=(const TeamCsvRoster&) = delete;
+
+    void row(std::size_t number, std::vector<std::string>& fields);
+    LineStore finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
 
 // Imports a table into a team file, the same bytes writeTeamFile writes for
 // readTeamCsvFile's roster, saved as saveFile saves: on any error the old

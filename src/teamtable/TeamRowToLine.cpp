@@ -3,6 +3,7 @@
 // A row of a team's table as a roster line.
 #include "TeamCsvColumns.h"
 #include "TeamCsvRow.h"
+#include "QuotedInput.h"
 #include "TeamTextSplitter.h"
 #include "Utf8.h"
 
@@ -40,7 +41,7 @@ public:
         throw CsvError(m_fileName, m_rowNumber, column + 1, text);
     }
     [[noreturn]] void failValue(std::size_t column, const std::string& text) const {
-        fail(column, std::string(kHeader[column]) + " " + quotedValue(std::string(value(column))) +
+        fail(column, std::string(kHeader[column]) + " " + quotedInput(value(column)) +
                          " " + text);
     }
 

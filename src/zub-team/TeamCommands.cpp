@@ -3,6 +3,8 @@
 #include "TeamCommands.h"
 
 #include "Errors.h"
+#include "FindingError.h"
+#include "QuotedInput.h"
 #include "ReadTeamFile.h"
 #include "SafeSave.h"
 #include "SeasonTables.h"
@@ -36,6 +38,8 @@ private:
 } // namespace
 
 std::string errorLine(const std::exception& error) {
+    if (const auto* found = dynamic_cast<const FindingError*>(&error))
+        return formatFinding(found->finding());
     std::string line = std::string(ZUB_TEAM_PROGRAM_NAME) + ": " + error.what();
     if (const auto* known = dynamic_cast<const Error*>(&error); known && !known->reason().empty())
         line += ": " + known->reason();
@@ -46,7 +50,7 @@ int runCheck(const std::vector<std::string>& files, std::ostream& err) {
     int status = kExitDone;
     for (const std::string& file : files) {
         try {
-            for (const TeamFinding& finding : checkTeamFile(file)) {
+            for (const Finding& finding : checkTeamFile(file)) {
                 err << formatFinding(file, finding) << "\n";
                 status = kExitFinding;
             }
@@ -93,26 +97,30 @@ std::string utf8Of(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
-// How zub-team says a finding of a build: FILE:ROW: kind: COLUMN: text.
-std::string buildMessage(const std::string& teamName, const Finding& finding) {
-    static constexpr const char* kKinds[] = {"error", "warning", "note"};
-    std::string line = finding.file.empty() ? teamName : finding.file;
-    if (finding.row > 0)
-        line += ":" + std::to_string(finding.row);
-    line += std::string(": ") + kKinds[static_cast<int>(finding.kind)] + ": ";
-    if (!finding.column.empty())
-        line += finding.column + ": ";
-    return line + finding.message;
+// How to choose one of the teams the tables hold, in the options of
+// build: the year where they span several, the team where a year has
+// several; or a folder for all of them.
+std::string howToChoose(const TeamChoice& choice) {
+    const bool year = choice.years > 1;
+    const bool team = choice.teams.size() > choice.years;
+    return std::string(" with ") + (year && team ? "--year and --team" : year ? "--year" : "--team") +
+           ", or write each into a folder with -o FOLDER/";
 }
 
 // Says a team's findings and, when asked, who was left out; true when it
 // can be written.
 bool report(const BuiltTeam& team, const std::string& name, bool verbose, std::ostream& err) {
-    for (const Finding& finding : team.findings)
-        err << buildMessage(name, finding) << "\n";
+    for (std::size_t i = 0; i < team.findings.size(); ++i) {
+        Finding finding = team.findings[i];
+        if (team.choice && i + 1 == team.findings.size())
+            finding.message += howToChoose(*team.choice);
+        err << formatFinding(name, finding) << "\n";
+    }
     if (verbose)
         for (const std::string& player : team.leftOut)
-            err << name << ": note: left out: " << player << "\n";
+            err << formatFinding(name, Finding{{}, 0, 0, {}, Severity::Note,
+                                               "left out: " + bareInput(player)})
+                << "\n";
     return team.ok();
 }
 
@@ -134,12 +142,12 @@ bool namesFolder(const std::string& output) {
 } // namespace
 
 int runBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) {
-    const BuildOptions options{request.year, request.team, request.verbose};
-    const SeasonBuilder builder = readSeasonTables(request.tables, request.people, options);
+    const SeasonBuilder builder =
+        readSeasonTables(request.tables, request.people, request.options);
 
     if (!namesFolder(request.output)) {
         const BuiltTeam team = builder.buildOne();
-        if (!report(team, request.output, request.verbose, err))
+        if (!report(team, request.output, request.options.verbose, err))
             return kExitFinding;
         writeTeamFile(request.output, LineStore(team.lines));
         return kExitDone;
@@ -155,7 +163,7 @@ int runBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) 
         const std::string file = utf8Of(folder / teamFileName(key));
         const BuiltTeam team = builder.build(key);
         try {
-            if (!report(team, file, request.verbose, err)) {
+            if (!report(team, file, request.options.verbose, err)) {
                 ++failed;
                 continue;
             }

@@ -5,16 +5,19 @@
 // returns its exit status; an error that ends a command is thrown, and the
 // caller says it in one line.
 
+#include "SeasonTeam.h"
+
 #include <exception>
 #include <iosfwd>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace zub {
 
 // The line that says an error: "zub-team: " and its text, and for a file
-// the system's reason after a colon ("...: Permission denied").
+// the system's reason after a colon ("...: Permission denied"); an error
+// that is a finding in an input (a table that is not CSV) is its finding's
+// line, as check prints findings.
 std::string errorLine(const std::exception& error);
 
 // Checks each file; every finding, and a file that cannot be read, is a line
@@ -31,10 +34,8 @@ int runImport(const std::string& csvFile, const std::string& teamFile);
 struct BuildRequest {
     std::vector<std::string> tables;
     std::string people;
-    std::optional<int> year;
-    std::optional<std::string> team;
-    bool verbose = false;
-    std::string output; // a team file, or a folder for a whole season
+    BuildOptions options; // the season, the team, and whether to say more
+    std::string output;   // a team file, or a folder for a whole season
 };
 
 // Team files from statistics tables: warnings and notes on `err`, the count

@@ -21,10 +21,6 @@ struct Request {
     std::vector<std::string> files;
     std::string output;
     BuildRequest build;
-    int year = 0;
-    std::string team;
-    CLI::Option* yearOption = nullptr;
-    CLI::Option* teamOption = nullptr;
 };
 
 void describe(CLI::App& app, Request& request) {
@@ -57,11 +53,9 @@ void describe(CLI::App& app, Request& request) {
         ->required();
     buildCommand->add_option("--people", build.people,
                              "The people table: names, bats and throws by playerID");
-    request.yearOption =
-        buildCommand->add_option("--year", request.year, "Take the rows of this season");
-    request.teamOption =
-        buildCommand->add_option("--team", request.team, "Take the rows of this team");
-    buildCommand->add_flag("--verbose", build.verbose,
+    buildCommand->add_option("--year", build.options.year, "Take the rows of this season");
+    buildCommand->add_option("--team", build.options.team, "Take the rows of this team");
+    buildCommand->add_flag("--verbose", build.options.verbose,
                            "Also list unused columns, skipped rows and players left out");
     buildCommand
         ->add_option("-o,--output", build.output,
@@ -119,10 +113,6 @@ int runTeamTool(const std::vector<std::string>& arguments, std::ostream& out, st
             return runExport(request.files.front(), request.output, out);
         if (command == "import")
             return runImport(request.files.front(), request.output);
-        if (request.yearOption->count())
-            request.build.year = request.year;
-        if (request.teamOption->count())
-            request.build.team = request.team;
         return runBuild(request.build, out, err);
     } catch (const std::exception& error) {
         err << errorLine(error) << "\n";

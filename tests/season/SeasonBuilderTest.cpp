@@ -16,7 +16,7 @@ using test::pitchingRow;
 using test::readSlot;
 using test::rightAligned;
 using test::Table;
-using Kind = Finding::Kind;
+using Kind = Severity;
 
 // One databank team: a pitcher traded within the league who came back
 // (two stints, same team), one with an ERA the column cannot hold, one
@@ -58,21 +58,21 @@ TEST(SeasonBuilderTest, DatabankPitchersWithPeopleMakeTheStaff) {
 
         const auto hoyt = readSlot(team, 10);
         EXPECT_EQ(hoyt.at("Name"), "Hoyt, W           ");
-        EXPECT_EQ(hoyt.at("INN"), rightAligned(hoyt.at("INN"), "256")); // 769 outs
+        EXPECT_EQ(hoyt.at("INN"), rightAligned("INN", true, "256")); // 769 outs
         EXPECT_EQ(hoyt.at("ERA"), "263");
-        EXPECT_EQ(hoyt.at("W"), rightAligned(hoyt.at("W"), "22"));
-        EXPECT_EQ(hoyt.at("ST"), rightAligned(hoyt.at("ST"), "32"));
+        EXPECT_EQ(hoyt.at("W"), rightAligned("W", true, "22"));
+        EXPECT_EQ(hoyt.at("ST"), rightAligned("ST", true, "32"));
         EXPECT_EQ(hoyt.at("T"), "R");
         // No 2B or 3B in a databank pitching table: left blank.
-        EXPECT_EQ(hoyt.at("2B"), std::string(hoyt.at("2B").size(), ' '));
+        EXPECT_EQ(hoyt.at("2B"), test::blankField("2B", true));
 
         // Two stints added up; ERA from ER and outs: 9 * 71 / (639 / 3) = 3.00.
         const auto moore = readSlot(team, 11);
         EXPECT_EQ(moore.at("Name"), "Moore, W          ");
-        EXPECT_EQ(moore.at("INN"), rightAligned(moore.at("INN"), "213"));
+        EXPECT_EQ(moore.at("INN"), rightAligned("INN", true, "213"));
         EXPECT_EQ(moore.at("ERA"), "300");
-        EXPECT_EQ(moore.at("Gam"), rightAligned(moore.at("Gam"), "50"));
-        EXPECT_EQ(moore.at("S"), rightAligned(moore.at("S"), "13"));
+        EXPECT_EQ(moore.at("Gam"), rightAligned("Gam", true, "50"));
+        EXPECT_EQ(moore.at("S"), rightAligned("S", true, "13"));
 
         // Missing from the people table: the ID stands in, with a warning.
         EXPECT_EQ(readSlot(team, 12).at("Name"), "newid01           ");
@@ -161,9 +161,9 @@ TEST(SeasonBuilderTest, SiteExportGivesTeamsOfTheSeason) {
     const auto cabrera = readSlot(tigers, 1);
     EXPECT_EQ(cabrera.at("Name"), "Cabrera, M        ");
     EXPECT_EQ(cabrera.at("AB"), "572");
-    EXPECT_EQ(cabrera.at("2B"), rightAligned(cabrera.at("2B"), "48"));
+    EXPECT_EQ(cabrera.at("2B"), rightAligned("2B", false, "48"));
     EXPECT_EQ(cabrera.at("RBI"), "105");
-    EXPECT_EQ(cabrera.at("CS"), rightAligned(cabrera.at("CS"), "1"));
+    EXPECT_EQ(cabrera.at("CS"), rightAligned("CS", false, "1"));
     EXPECT_EQ(cabrera.at("Gam"), "161");
     EXPECT_EQ(cabrera.at("DEF"), "   ");
     EXPECT_EQ(cabrera.at("Pos"), "  ");
@@ -192,9 +192,9 @@ TEST(SeasonBuilderTest, SiteExportPitchingReadsInnings) {
     EXPECT_EQ(verlander.at("INN"), "251");
     EXPECT_EQ(verlander.at("ERA"), "240");
     const auto valverde = readSlot(team, 11);
-    EXPECT_EQ(valverde.at("INN"), rightAligned(valverde.at("INN"), "72"));
+    EXPECT_EQ(valverde.at("INN"), rightAligned("INN", true, "72"));
     EXPECT_EQ(valverde.at("ERA"), "224");
-    EXPECT_EQ(valverde.at("S"), rightAligned(valverde.at("S"), "49"));
+    EXPECT_EQ(valverde.at("S"), rightAligned("S", true, "49"));
 }
 
 TEST(SeasonBuilderTest, BattersFillStartersThenBenchAndTheRestAreLeftOut) {
@@ -258,7 +258,21 @@ TEST(SeasonBuilderTest, ManyTeamsAreListedAndAOneTeamBuildMustChoose) {
     const BuiltTeam refused = all.buildOne();
     EXPECT_FALSE(refused.ok());
     EXPECT_TRUE(refused.lines.empty());
-    EXPECT_TRUE(test::hasFinding(refused, Kind::Error, "", 0, "", "--year and --team"));
+    // What is missing, with the teams to choose from; how to choose is the
+    // front end's to say.
+    ASSERT_FALSE(refused.findings.empty());
+    EXPECT_EQ(refused.findings.back().message,
+              "the tables hold 3 teams of 2 years (1926 PIT, 1927 NYA, 1927 PIT); choose one");
+    ASSERT_TRUE(refused.choice);
+    EXPECT_EQ(refused.choice->teams.size(), 3u);
+    EXPECT_EQ(refused.choice->years, 2u);
+    BuildOptions of1927;
+    of1927.year = 1927;
+    const BuiltTeam oneYear = test::builderOf({kTwoTeams}, of1927).buildOne();
+    ASSERT_TRUE(oneYear.choice);
+    EXPECT_EQ(oneYear.choice->years, 1u);
+    EXPECT_EQ(oneYear.findings.back().message,
+              "the tables hold 2 teams of 1927 (1927 NYA, 1927 PIT); choose one");
 
     struct Case {
         const char* name;
@@ -294,12 +308,14 @@ TEST(SeasonBuilderTest, BadValueFailsOnlyItsTeam) {
         std::string words;
     };
     const Case cases[] = {
-        {"negative", "SO", "-4", "\"-4\""},
-        {"text", "W", "seven", "\"seven\""},
-        {"fraction", "H", "9.5", "\"9.5\""},
+        {"negative", "SO", "-4", "'-4' is not a count"},
+        {"text", "W", "seven", "'seven'"},
+        {"fraction", "H", "9.5", "'9.5'"},
         {"four_digits", "BB", "1000", "1000"},
         {"outs_of_innings_past_999", "IPouts", "3000", "1000"},
-        {"bad_era", "ERA", "2.7x", "\"2.7x\""},
+        {"bad_era", "ERA", "2.7x", "'2.7x' is not an ERA"},
+        {"terminal_title_sequence", "W", "\x1B]0;PWNED\x07", "byte 0x1B 0x5D 0x30 0x3B"},
+        {"carriage_return", "ERA", "2.70\rok", "byte 0x32 0x2E 0x37 0x30 0x0D"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -360,6 +376,30 @@ TEST(SeasonBuilderTest, NamesWithoutWindows1252FormAreErrors) {
     EXPECT_TRUE(
         test::hasFinding(fromPeople, Kind::Error, "People.csv", 2, "nameLast", "Windows-1252"))
         << test::allFindings(fromPeople);
+}
+
+// Table bytes that would act on a terminal or are no characters reach no
+// message raw, wherever a message names them: quoted values, the headers,
+// the IDs and the team a message names bare.
+TEST(SeasonBuilderTest, InputInMessagesIsEscaped) {
+    const std::string esc = "\x1B]0;PWNED\x07";
+    const Table batting{"b.csv",
+                        {"playerID", "yearID", "teamID", "AB", "bats", "x" + esc},
+                        {{"id" + esc, "1927", "NYA", "10", "Q\rR", ""},
+                         {"ok01", "19\x07" "27", "NYA", "10", "R", ""},
+                         {"bad\xF1", "1927", "NYA", "1\xF1", "R", ""},
+                         {"ok02", "1927", "NYA", "\xC2\x9B" "31m", "R", ""}}};
+    BuildOptions options;
+    options.verbose = true;
+    const BuiltTeam team = test::builderOf({batting}, options).buildOne();
+    const std::string all = test::allFindings(team);
+    for (const char c : all) {
+        const auto b = static_cast<unsigned char>(c);
+        EXPECT_TRUE(b == '\n' || (b >= 0x20 && b < 0x7F)) << "byte " << int{b} << " in\n" << all;
+    }
+    for (const char* words : {"byte 0x69 0x64 0x1B", "byte 0x51 0x0D 0x52", "byte 0x31 0x39 0x07",
+                              "byte 0x31 0xF1", "byte 0xC2 0x9B", "byte 0x78 0x1B"})
+        EXPECT_NE(all.find(words), std::string::npos) << words << " in\n" << all;
 }
 
 TEST(SeasonBuilderTest, TablesOfNoKnownShapeAreRefused) {

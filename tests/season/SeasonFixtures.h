@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,11 +64,27 @@ inline std::map<std::string, std::string> readSlot(const BuiltTeam& team, int sl
     return {};
 }
 
-// A numeric field's text holds `value` against its right edge.
-inline std::string rightAligned(const std::string& fieldText, const std::string& value) {
-    return fieldText.size() < value.size()
-               ? value
-               : std::string(fieldText.size() - value.size(), ' ') + value;
+// The width of a player field by its caption, from the layout.
+inline std::size_t widthOf(const std::string& caption, bool pitcher) {
+    for (const FieldLayout& row : kEntryLayout)
+        if ((pitcher ? row.pitcherCaption : row.batterCaption) == caption)
+            return static_cast<std::size_t>(row.width);
+    ADD_FAILURE() << "no field " << caption;
+    return 0;
+}
+
+// What a numeric field of the layout shows for `value`: against its right
+// edge, blanks before it.
+inline std::string rightAligned(const std::string& caption, bool pitcher,
+                                const std::string& value) {
+    const std::size_t width = widthOf(caption, pitcher);
+    EXPECT_LE(value.size(), width) << caption;
+    return std::string(width - std::min(width, value.size()), ' ') + value;
+}
+
+// What a field of the layout shows when it holds nothing.
+inline std::string blankField(const std::string& caption, bool pitcher) {
+    return std::string(widthOf(caption, pitcher), ' ');
 }
 
 struct Header {
@@ -81,10 +98,10 @@ inline Header readHeader(const BuiltTeam& team) {
     return {f.text(20), f.text(21), f.text(22), f.text(23)};
 }
 
-inline bool hasFinding(const BuiltTeam& team, Finding::Kind kind, const std::string& file, long row,
-                       const std::string& column, const std::string& words) {
+inline bool hasFinding(const BuiltTeam& team, Severity severity, const std::string& file,
+                       std::size_t row, const std::string& column, const std::string& words) {
     for (const Finding& f : team.findings)
-        if (f.kind == kind && f.file == file && f.row == row && f.column == column &&
+        if (f.severity == severity && f.file == file && f.line == row && f.header == column &&
             f.message.find(words) != std::string::npos)
             return true;
     return false;
@@ -93,7 +110,7 @@ inline bool hasFinding(const BuiltTeam& team, Finding::Kind kind, const std::str
 inline std::string allFindings(const BuiltTeam& team) {
     std::string out;
     for (const Finding& f : team.findings)
-        out += describe(f) + "\n";
+        out += formatFinding(f) + "\n";
     return out;
 }
 

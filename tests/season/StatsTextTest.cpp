@@ -93,5 +93,29 @@ TEST(StatsTextTest, Numbers) {
     }
 }
 
+// A year fills the header's four-digit Year column: fewer digits would
+// leave blanks there, more do not fit.
+TEST(StatsTextTest, YearsFillTheHeadersYearColumn) {
+    const struct {
+        const char* name;
+        const char* field;
+        std::optional<int> year;
+    } cases[] = {
+        {"four_digits", "1927", 1927},
+        {"spaces_around", " 2011 ", 2011},
+        {"first_four_digit_year", "1000", 1000},
+        {"last_four_digit_year", "9999", 9999},
+        {"three_digits", "999", std::nullopt},
+        {"two_digits", "84", std::nullopt},
+        {"five_digits", "10000", std::nullopt},
+        {"blank", "", std::nullopt},
+        {"text", "MCMXXVII", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readYear(c.field), c.year);
+    }
+}
+
 } // namespace
 } // namespace zub

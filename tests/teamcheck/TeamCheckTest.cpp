@@ -83,20 +83,20 @@ struct Expected {
 constexpr Severity E = Severity::Error;
 constexpr Severity W = Severity::Warning;
 
-std::string describe(const std::vector<TeamFinding>& findings) {
+std::string describe(const std::vector<Finding>& findings) {
     std::string text;
-    for (const TeamFinding& f : findings)
+    for (const Finding& f : findings)
         text += "  " + formatFinding("team.dat", f) + "\n";
     return text;
 }
 
 // Every finding expected, and no other.
-void expectFindings(const std::vector<TeamFinding>& found, const std::vector<Expected>& expected) {
+void expectFindings(const std::vector<Finding>& found, const std::vector<Expected>& expected) {
     std::vector<bool> used(found.size(), false);
     for (const Expected& e : expected) {
         bool matched = false;
         for (std::size_t i = 0; i < found.size() && !matched; ++i) {
-            const TeamFinding& f = found[i];
+            const Finding& f = found[i];
             if (!used[i] && f.line == e.line && f.column == e.column && f.severity == e.severity &&
                 f.message.find(e.word) != std::string::npos)
                 used[i] = matched = true;
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Framing, TeamTextCheck, testing::ValuesIn(kTextCases),
 TEST(TeamCheck, FormatsAFindingAsCompilersDo) {
     Lines lines = sample();
     put(lines, 2, 29, "x");
-    const std::vector<TeamFinding> found = checkTeamLines(LineStore(lines));
+    const std::vector<Finding> found = checkTeamLines(LineStore(lines));
     ASSERT_EQ(found.size(), 1U);
     EXPECT_EQ(formatFinding("team.dat", found[0]),
               "team.dat:2:29: error: 'x' in the AB column (28-30), which holds digits");
