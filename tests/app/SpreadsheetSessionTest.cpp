@@ -93,12 +93,13 @@ TEST_F(EditSession, ASpreadsheetThatGivesNoRosterChangesNothing) {
     load(badValue);
     EXPECT_EQ(app.lines(), before);
     ASSERT_EQ(driver.boxes.size(), 2u);
-    EXPECT_EQ(
-        driver.boxes[0].text.toStdString().rfind(twoTeams + ": error: the tables hold 2 teams", 0),
-        0u)
-        << driver.boxes[0].text.toStdString();
-    EXPECT_NE(driver.boxes[0].text.indexOf(QStringLiteral("zub-team build --year")), -1);
-    EXPECT_EQ(driver.boxes[1].text.toStdString().rfind(badValue + ":3:5: AB ", 0), 0u)
+    // What the table lacks, and how zub-team builds one team or each.
+    EXPECT_EQ(driver.boxes[0].text.toStdString(),
+              twoTeams +
+                  ": error: the tables hold 2 teams of 1984 (1984 Cubs, 1984 Mets); choose one "
+                  "with --year and --team (zub-team build --year YEAR --team TEAM), or write "
+                  "each into a folder (zub-team build --year YEAR -o FOLDER/)");
+    EXPECT_EQ(driver.boxes[1].text.toStdString().rfind(badValue + ":3:5: error: AB '4x2' ", 0), 0u)
         << driver.boxes[1].text.toStdString();
 }
 

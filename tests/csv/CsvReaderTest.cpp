@@ -122,7 +122,7 @@ TEST(CsvReader, DecidesTheEncodingFromTheFirst64KiB) {
         text += "r\xC3\xA9,x\r\n";
     text += "ok,caf\xE9\r\n";
     EXPECT_EQ(test::errorOf([&] { test::readRows(text, 4096); }),
-              "t.csv:10001:2: the text is not valid UTF-8");
+              "t.csv:10001:2: error: the text is not valid UTF-8");
 }
 
 struct ErrorCase {
@@ -133,7 +133,7 @@ struct ErrorCase {
 
 const ErrorCase kErrors[] = {
     {"UnclosedQuote", "a\r\n\"b,c\r\n",
-     "t.csv:2:1: a quoted field is not closed by the end of the text"},
+     "t.csv:2:1: error: a quoted field is not closed by the end of the text"},
 };
 
 class CsvReadError : public testing::TestWithParam<ErrorCase> {};

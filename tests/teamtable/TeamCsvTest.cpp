@@ -145,31 +145,31 @@ struct ImportErrorCase {
 
 const ImportErrorCase kImportErrors[] = {
     {"TooLong", row({{1, "Batter"}, {2, "1"}, {5, "1234"}}),
-     "t.csv:2:5: AB \"1234\" is longer than its 3 characters"},
+     "t.csv:2:5: error: AB '1234' is longer than its 3 characters"},
     {"LetterInNumber", row({{1, "Batter"}, {2, "1"}, {5, "7.0"}}),
-     "t.csv:2:5: AB \"7.0\" holds a character other than a digit"},
+     "t.csv:2:5: error: AB '7.0' holds a character other than a digit"},
     {"SlotTooLong", row({{1, "Pitcher"}, {2, "100"}}),
-     "t.csv:2:2: Slot \"100\" is longer than its 2 characters"},
+     "t.csv:2:2: error: Slot '100' is longer than its 2 characters"},
     {"NoWindows1252", row({{1, "Batter"}, {2, "1"}, {4, "Snow \xE2\x98\x83"}}),
-     "t.csv:2:4: Name \"Snow \xE2\x98\x83\" holds a character with no Windows-1252 form"},
-    {"WrongFieldCount", "Batter,1,2\r\n", "t.csv:2: the row has 3 fields; the header has 38"},
-    {"NoSlot", row({{1, "Pitcher"}, {4, "Ace"}}), "t.csv:2:2: Slot is empty in a Pitcher row"},
+     "t.csv:2:4: error: Name 'Snow \xE2\x98\x83' holds a character with no Windows-1252 form"},
+    {"WrongFieldCount", "Batter,1,2\r\n", "t.csv:2: error: the row has 3 fields; the header has 38"},
+    {"NoSlot", row({{1, "Pitcher"}, {4, "Ace"}}), "t.csv:2:2: error: Slot is empty in a Pitcher row"},
     {"UnknownKind", row({{1, "Coach"}}),
-     "t.csv:2:1: Kind \"Coach\" is not Team, Pitchers, Bench, Batter, Pitcher or Line"},
+     "t.csv:2:1: error: Kind 'Coach' is not Team, Pitchers, Bench, Batter, Pitcher or Line"},
     {"GamPWithoutPosition", row({{1, "Batter"}, {2, "1"}, {28, "12"}}),
-     "t.csv:2:28: Gam-P 2 \"12\" has no Gam-P 2 Pos"},
+     "t.csv:2:28: error: Gam-P 2 '12' has no Gam-P 2 Pos"},
     {"LineWithoutBars", row({{1, "Line"}, {38, "abc"}}),
-     "t.csv:2:38: Line \"abc\" is not wrapped in bars, as |...|"},
+     "t.csv:2:38: error: Line 'abc' is not wrapped in bars, as |...|"},
     {"LineAndValues", row({{1, "Batter"}, {2, "3"}, {38, "|x|"}}),
-     "t.csv:2:2: Slot \"3\" stands beside a Line: a row holds either values or a Line"},
+     "t.csv:2:2: error: Slot '3' stands beside a Line: a row holds either values or a Line"},
     {"ValueOfTheOtherKind", row({{1, "Batter"}, {2, "1"}, {6, "12"}}),
-     "t.csv:2:6: INN \"12\" has no place in a Batter row"},
+     "t.csv:2:6: error: INN '12' has no place in a Batter row"},
     {"LineEndInLine", row({{1, "Line"}, {38, "\"|a\nb|\""}}),
-     "t.csv:2:38: Line \"|a\\x0Ab|\" holds a line end or a NUL, which a team file cannot hold"},
+     "t.csv:2:38: error: Line byte 0x7C 0x61 0x0A 0x62 0x7C holds a line end or a NUL, which a team file cannot hold"},
     {"NotADefenseWord", row({{1, "Bench"}, {17, "XYZ"}}),
-     "t.csv:2:17: DEF/ERR \"XYZ\" is neither DEF nor ERR"},
+     "t.csv:2:17: error: DEF/ERR 'XYZ' is neither DEF nor ERR"},
     {"ErrorOnALaterRow", row({{1, "Pitchers"}}) + "\r\n" + row({{1, "Pitchers"}, {3, "1"}}),
-     "t.csv:3:3: Pos \"1\" has no place in a Pitchers row"},
+     "t.csv:3:3: error: Pos '1' has no place in a Pitchers row"},
 };
 
 class TeamCsvImportError : public testing::TestWithParam<ImportErrorCase> {};
@@ -184,9 +184,9 @@ INSTANTIATE_TEST_SUITE_P(Errors, TeamCsvImportError, testing::ValuesIn(kImportEr
 
 TEST(TeamCsv, RefusesATableThatIsNotATeam) {
     EXPECT_EQ(test::errorOf([] { importTeamCsv("", "t.csv"); }),
-              "t.csv:1: the table has no header row");
+              "t.csv:1: error: the table has no header row");
     EXPECT_EQ(test::errorOf([] { importTeamCsv("Kind,Slot,Player\r\n", "t.csv"); }),
-              "t.csv:1:3: the header has \"Player\" where Pos belongs");
+              "t.csv:1:3: error: the header has 'Player' where Pos belongs");
     std::vector<std::string> header;
     for (std::string_view name : teamCsvHeader())
         header.emplace_back(name);

@@ -57,35 +57,54 @@ protected:
     fs::path dir;
 };
 
-TEST(TeamToolCommandLine, AnswersQuestionsAndRefusesWrongUse) {
+TEST(TeamToolCommandLine, AnswersQuestionsOnStandardOutput) {
     const struct {
         const char* name;
         std::vector<std::string> arguments;
-        int status;
         const char* out; // a piece of what standard output must hold
-        const char* err; // the same of standard error
     } cases[] = {
-        {"Version", {"--version"}, 0, "zub-team 1.0.0\n", ""},
-        {"Help", {"--help"}, 0, "build", ""},
-        {"HelpOfACommand", {"build", "--help"}, 0, "--people", ""},
-        {"NoArguments", {}, 2, "", "Try 'zub-team --help'"},
-        {"UnknownCommand", {"frob", "x.dat"}, 2, "", "'frob' is not a command"},
-        {"UnknownOption", {"check", "--frob", "x.dat"}, 2, "", "--frob"},
-        {"CheckWithoutFiles", {"check"}, 2, "", "FILE is required"},
-        {"ImportWithoutOutput", {"import", "x.csv"}, 2, "", "--output is required"},
-        {"ExportOfTwoFiles", {"export", "a.dat", "b.dat"}, 2, "", "At Most 1"},
-        {"BuildWithoutOutput", {"build", "t.csv"}, 2, "", "--output is required"},
-        {"YearNotANumber", {"build", "t.csv", "--year", "MCMXXVII", "-o", "x"}, 2, "", "--year"},
+        {"Version", {"--version"}, "zub-team 1.0.0\n"},
+        {"Help", {"--help"}, "build"},
+        {"HelpOfACommand", {"build", "--help"}, "--people"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome r = run(c.arguments);
-        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
-        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
-        if (c.status == 0) {
-            EXPECT_EQ(r.err, "");
-        }
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+// Wrong use ends with status 2 and nothing on standard output; standard
+// error says what was wrong, naming the option or argument at fault, and
+// where help is, as GNU tools do.
+TEST(TeamToolCommandLine, WrongUseExitsTwoWithUsageNamingTheOption) {
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* names; // the option, argument or word the message must name
+    } cases[] = {
+        {"NoArguments", {}, "command"},
+        {"UnknownCommand", {"frob", "x.dat"}, "'frob'"},
+        {"UnknownOption", {"check", "--frob", "x.dat"}, "--frob"},
+        {"CheckWithoutFiles", {"check"}, "FILE"},
+        {"ImportWithoutOutput", {"import", "x.csv"}, "--output"},
+        {"ExportOfTwoFiles", {"export", "a.dat", "b.dat"}, "TEAM"},
+        {"BuildWithoutOutput", {"build", "t.csv"}, "--output"},
+        {"YearNotANumber", {"build", "t.csv", "--year", "MCMXXVII", "-o", "x"}, "--year"},
+    };
+    const std::string help = "Try 'zub-team --help' for more information.\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome r = run(c.arguments);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("zub-team: ", 0), 0u) << r.err;
+        const std::string first = r.err.substr(0, r.err.find('\n'));
+        EXPECT_NE(first.find(c.names), std::string::npos) << r.err;
+        EXPECT_TRUE(r.err.ends_with("\n" + help)) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
     }
 }
 
@@ -120,35 +139,36 @@ TEST_F(TeamTool, AFailedCommandSaysWhereAndChangesNoFile) {
     writeBytes(at("late.csv"), late);
     writeBytes(at("kept.dat"), "old bytes");
 
+    // A fault in the table is a finding, said as check says its own; any
+    // other failure is the program's message.
     const struct {
         const char* name;
         std::vector<std::string> arguments;
-        std::string err;
+        std::string err; // how the one line begins
     } cases[] = {
         {"ImportOfABadValue",
          {"import", at("bad.csv"), "-o", at("kept.dat")},
-         at("bad.csv") + ":3:5: "},
+         at("bad.csv") + ":3:5: error: AB '4x2' "},
         {"ImportOfABadValuePastTheFirstMegabyte",
          {"import", at("late.csv"), "-o", at("kept.dat")},
          at("late.csv") + ":" + std::to_string(std::count(late.begin(), late.end(), '\n')) +
-             ":5: "},
+             ":5: error: AB '4x2' "},
         {"ImportOfAMissingTable",
          {"import", at("none.csv"), "-o", at("kept.dat")},
          // and why, in the system's words
-         "Cannot open file " + at("none.csv") + ": "},
+         "zub-team: Cannot open file " + at("none.csv") + ": "},
         {"ExportOfAMissingTeam",
          {"export", at("none.dat"), "-o", at("kept.dat")},
-         "Cannot open file"},
+         "zub-team: Cannot open file"},
         {"ExportIntoAFolder",
          {"export", kSample, "-o", dir.string()},
-         "Cannot create file " + dir.string() + ": Is a directory\n"},
+         "zub-team: Cannot create file " + dir.string() + ": Is a directory\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome r = run(c.arguments);
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err.rfind("zub-team: ", 0), 0u) << r.err;
-        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_EQ(readBytes(at("kept.dat")), "old bytes");
     }
@@ -177,15 +197,18 @@ TEST_F(TeamTool, CheckSaysEachFindingAndGoesOnPastAFileItCannotRead) {
 }
 
 // Two teams of 1927 in the databank's own columns, with a traded pitcher's
-// two stints for one of them.
+// two stints for one of them; and Pittsburgh's 1928 rows of the same
+// players, which a build of 1927 must leave out.
 const char kBatting[] = "playerID,yearID,stint,teamID,lgID,G,AB,R,H,2B,3B,HR,RBI,SB,CS,BB,SO\n"
                         "ruthba01,1927,1,NYA,AL,151,540,158,192,29,8,60,165,7,6,137,89\n"
                         "gehrilo01,1927,1,NYA,AL,155,584,149,218,52,18,47,173,10,8,109,84\n"
+                        "wanerpa01,1928,1,PIT,NL,152,602,142,223,50,19,6,86,6,0,77,16\n"
                         "wanerpa01,1927,1,PIT,NL,155,623,114,237,42,18,9,131,5,0,60,14\n";
 const char kPitching[] = "playerID,yearID,stint,teamID,lgID,W,L,G,GS,SV,IPouts,H,ER,HR,BB,SO,ERA\n"
                          "hoytwa01,1927,1,NYA,AL,22,7,36,32,1,768,242,75,10,54,86,2.63\n"
                          "meadole01,1927,1,PIT,NL,19,10,40,38,0,897,315,120,12,58,60,3.61\n"
                          "hillca01,1927,1,PIT,NL,12,4,20,10,0,300,100,40,4,20,30,3.60\n"
+                         "hillca01,1928,1,PIT,NL,16,10,36,31,2,712,229,80,9,81,73,3.03\n"
                          "hillca01,1927,2,PIT,NL,10,7,23,21,0,300,100,20,4,20,30,1.80\n";
 const char kPeople[] = "playerID,nameFirst,nameLast,bats,throws\n"
                        "ruthba01,Babe,Ruth,L,L\ngehrilo01,Lou,Gehrig,L,L\n"
@@ -209,14 +232,27 @@ TEST_F(TeamTool, BuildWritesOneTeamOrAWholeSeason) {
     EXPECT_EQ(one.status, 0) << one.err;
     const std::string pit = readBytes(at("pit.dat"));
     EXPECT_EQ(pit.substr(0, 20), "*N        1927 PIT  ");
-    // The stints added up: 600 outs are 200 innings, ERA 9 * 60 / 200.
+    // The stints of 1927 added up, 1928's left out: 600 outs are 200
+    // innings, ERA 9 * 60 / 200.
     EXPECT_NE(pit.find("Hill, C           200 200"), std::string::npos) << pit;
     EXPECT_NE(pit.find(" 270 R  22 11  0  43  31"), std::string::npos) << pit;
+    // Waner's 1927 at bats and hits alone, not 1928's nor both years'.
+    EXPECT_NE(pit.find("\r\n01       Waner, P          623 237  42"), std::string::npos) << pit;
     EXPECT_EQ(run({"check", at("pit.dat")}).status, 0);
 
     const Outcome refused = run(with({"-o", at("one.dat")}));
     EXPECT_EQ(refused.status, 1);
-    EXPECT_NE(refused.err.find("--team"), std::string::npos) << refused.err;
+    // The library says what is missing; zub-team, how its options choose.
+    EXPECT_EQ(refused.err, at("one.dat") +
+                               ": error: the tables hold 2 teams of 1927 (1927 NYA, 1927 PIT); "
+                               "choose one with --team, or write each into a folder with -o "
+                               "FOLDER/\n");
+    const Outcome noYear = run({"build", at("Batting.csv"), "-o", at("one.dat")});
+    EXPECT_EQ(noYear.status, 1);
+    EXPECT_NE(noYear.err.find("3 teams of 2 years (1927 NYA, 1927 PIT, 1928 PIT); choose one "
+                              "with --year and --team,"),
+              std::string::npos)
+        << noYear.err;
     EXPECT_FALSE(fs::exists(at("one.dat")));
 
     const Outcome season = run(with({"-o", at("season") + "/"}));
@@ -224,6 +260,7 @@ TEST_F(TeamTool, BuildWritesOneTeamOrAWholeSeason) {
     EXPECT_EQ(season.out, "wrote 2 team files into " + at("season") + "/\n");
     EXPECT_EQ(readBytes(at("season/1927PIT.dat")), pit);
     EXPECT_TRUE(fs::exists(at("season/1927NYA.dat")));
+    EXPECT_FALSE(fs::exists(at("season/1928PIT.dat")));
 
     // A value no column holds fails its own team only.
     std::string batting = kBatting;
