@@ -33,8 +33,8 @@ bool sameFindings(const std::vector<zub::Finding>& a, const std::vector<zub::Fin
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].line != b[i].line || a[i].column != b[i].column || zub::kindOf(a[i]) != zub::kindOf(b[i]) ||
-            a[i].message != b[i].message)
+        if (a[i].line != b[i].line || a[i].column != b[i].column ||
+            zub::kindOf(a[i]) != zub::kindOf(b[i]) || a[i].message != b[i].message)
             return false;
     return true;
 }

@@ -157,8 +157,7 @@ void TeamRoster::putHand(std::string& line, const PlayerTotals& p, const Person*
     }
     const std::optional<char> hand = rosterHand(text);
     if (!hand) {
-        add(Severity::Warning, from, column,
-            quotedInput(text) + " is not R, L or B: left blank");
+        add(Severity::Warning, from, column, quotedInput(text) + " is not R, L or B: left blank");
         return;
     }
     putLeft(line, columnsOf(pitcher ? "T" : "B", pitcher), std::string_view(&*hand, 1));
@@ -199,8 +198,8 @@ void TeamRoster::putEra(std::string& line, const PlayerTotals& p, const std::str
     const Columns& c = columnsOf("ERA", true);
     if (*era > largestIn(c)) {
         add(Severity::Warning, p.place, columnName(m_tables, p.place.table, Stat::Era),
-            bareInput(name) + ": ERA " + std::to_string(*era / 100) + "." + (*era % 100 < 10 ? "0" : "") +
-                std::to_string(*era % 100) +
+            bareInput(name) + ": ERA " + std::to_string(*era / 100) + "." +
+                (*era % 100 < 10 ? "0" : "") + std::to_string(*era % 100) +
                 " is more than the column holds: " + std::to_string(largestIn(c)) + " written");
         era = largestIn(c);
     }
@@ -255,9 +254,8 @@ void TeamRoster::place(std::vector<Candidate>& players, int firstSlot, int count
         }
     }
     if (m_options.verbose && !leftOut.empty())
-        m_out.findings.push_back(
-            buildFinding(Severity::Note, {}, 0, {},
-                         std::string("no slot for these ") + what + ": " + leftOut));
+        m_out.findings.push_back(buildFinding(
+            Severity::Note, {}, 0, {}, std::string("no slot for these ") + what + ": " + leftOut));
 }
 
 void TeamRoster::build() {
@@ -337,8 +335,7 @@ void TeamRoster::writeHeader(LineList& roster) {
     const std::size_t teamWidth = static_cast<std::size_t>(fieldOf("Team Code", false).width);
     std::optional<std::string> team = toRosterBytes(key.team, teamWidth);
     if (!team) {
-        add(Severity::Error, m_team.place,
-            columnName(m_tables, m_team.place.table, Stat::Team),
+        add(Severity::Error, m_team.place, columnName(m_tables, m_team.place.table, Stat::Team),
             quotedInput(key.team) + " has a character with no Windows-1252 form");
         team = std::string();
     }

@@ -296,9 +296,9 @@ BuiltTeam SeasonBuilder::build(const TeamKey& key) const {
     out.key = key;
     out.findings = m_findings;
     if (m_findingsLeftOut > 0)
-        out.findings.push_back(buildFinding(
-            Severity::Note, {}, 0, {},
-            std::to_string(m_findingsLeftOut) + " more messages about the tables left out"));
+        out.findings.push_back(buildFinding(Severity::Note, {}, 0, {},
+                                            std::to_string(m_findingsLeftOut) +
+                                                " more messages about the tables left out"));
     const auto found = m_teams.find(TeamIdView{key.year, key.team});
     if (found == m_teams.end()) {
         out.findings.push_back(

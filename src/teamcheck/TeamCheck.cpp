@@ -31,8 +31,7 @@ std::string_view firstWordOf(std::string_view line) {
 // once.
 class TeamWalk {
 public:
-    explicit TeamWalk(std::vector<Finding>& findings)
-        : m_layout(teamLayout()), m_sink(findings) {}
+    explicit TeamWalk(std::vector<Finding>& findings) : m_layout(teamLayout()), m_sink(findings) {}
 
     FindingSink& sink() { return m_sink; }
     std::size_t lineCount() const { return m_number; }
@@ -208,10 +207,9 @@ private:
 };
 
 void sortByLine(std::vector<Finding>& findings) {
-    std::stable_sort(findings.begin(), findings.end(),
-                     [](const Finding& a, const Finding& b) {
-                         return a.line != b.line ? a.line < b.line : a.column < b.column;
-                     });
+    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    });
 }
 
 // Where the next CR or LF is, found once per byte of the text even when

@@ -36,13 +36,8 @@ public:
         if (has(kind))
             return;
         m_kinds |= std::uint32_t{1} << static_cast<int>(kind);
-        m_findings.push_back(Finding{{},
-                                     m_line,
-                                     column,
-                                     {},
-                                     severityOf(kind),
-                                     message(),
-                                     static_cast<std::uint8_t>(kind)});
+        m_findings.push_back(Finding{
+            {}, m_line, column, {}, severityOf(kind), message(), static_cast<std::uint8_t>(kind)});
     }
 
     std::vector<Finding>& findings() { return m_findings; }

@@ -123,7 +123,8 @@ LineStore readTeamCsvFile(const std::string& fileName) {
 }
 
 struct TeamCsvRoster::State {
-    explicit State(std::string name) : fileName(std::move(name)), import(fileName, intoRoster(lines)) {}
+    explicit State(std::string name)
+        : fileName(std::move(name)), import(fileName, intoRoster(lines)) {}
 
     std::string fileName;
     LineStore lines;

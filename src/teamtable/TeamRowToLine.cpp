@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
 // SPDX-License-Identifier: MIT
 // A row of a team's table as a roster line.
+#include "QuotedInput.h"
 #include "TeamCsvColumns.h"
 #include "TeamCsvRow.h"
-#include "QuotedInput.h"
 #include "TeamTextSplitter.h"
 #include "Utf8.h"
 
@@ -41,8 +41,7 @@ public:
         throw CsvError(m_fileName, m_rowNumber, column + 1, text);
     }
     [[noreturn]] void failValue(std::size_t column, const std::string& text) const {
-        fail(column, std::string(kHeader[column]) + " " + quotedInput(value(column)) +
-                         " " + text);
+        fail(column, std::string(kHeader[column]) + " " + quotedInput(value(column)) + " " + text);
     }
 
     // The value's Windows-1252 bytes: the value itself when it is ASCII (as

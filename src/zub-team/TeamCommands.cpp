@@ -103,7 +103,10 @@ std::string utf8Of(const std::filesystem::path& path) {
 std::string howToChoose(const TeamChoice& choice) {
     const bool year = choice.years > 1;
     const bool team = choice.teams.size() > choice.years;
-    return std::string(" with ") + (year && team ? "--year and --team" : year ? "--year" : "--team") +
+    return std::string(" with ") +
+           (year && team ? "--year and --team"
+            : year       ? "--year"
+                         : "--team") +
            ", or write each into a folder with -o FOLDER/";
 }
 
@@ -118,8 +121,9 @@ bool report(const BuiltTeam& team, const std::string& name, bool verbose, std::o
     }
     if (verbose)
         for (const std::string& player : team.leftOut)
-            err << formatFinding(name, Finding{{}, 0, 0, {}, Severity::Note,
-                                               "left out: " + bareInput(player)})
+            err << formatFinding(
+                       name,
+                       Finding{{}, 0, 0, {}, Severity::Note, "left out: " + bareInput(player)})
                 << "\n";
     return team.ok();
 }
@@ -142,8 +146,7 @@ bool namesFolder(const std::string& output) {
 } // namespace
 
 int runBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) {
-    const SeasonBuilder builder =
-        readSeasonTables(request.tables, request.people, request.options);
+    const SeasonBuilder builder = readSeasonTables(request.tables, request.people, request.options);
 
     if (!namesFolder(request.output)) {
         const BuiltTeam team = builder.buildOne();

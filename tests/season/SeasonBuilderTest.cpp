@@ -386,9 +386,15 @@ TEST(SeasonBuilderTest, InputInMessagesIsEscaped) {
     const Table batting{"b.csv",
                         {"playerID", "yearID", "teamID", "AB", "bats", "x" + esc},
                         {{"id" + esc, "1927", "NYA", "10", "Q\rR", ""},
-                         {"ok01", "19\x07" "27", "NYA", "10", "R", ""},
+                         {"ok01",
+                          "19\x07"
+                          "27",
+                          "NYA", "10", "R", ""},
                          {"bad\xF1", "1927", "NYA", "1\xF1", "R", ""},
-                         {"ok02", "1927", "NYA", "\xC2\x9B" "31m", "R", ""}}};
+                         {"ok02", "1927", "NYA",
+                          "\xC2\x9B"
+                          "31m",
+                          "R", ""}}};
     BuildOptions options;
     options.verbose = true;
     const BuiltTeam team = test::builderOf({batting}, options).buildOne();

@@ -101,14 +101,10 @@ TEST(StatsTextTest, YearsFillTheHeadersYearColumn) {
         const char* field;
         std::optional<int> year;
     } cases[] = {
-        {"four_digits", "1927", 1927},
-        {"spaces_around", " 2011 ", 2011},
-        {"first_four_digit_year", "1000", 1000},
-        {"last_four_digit_year", "9999", 9999},
-        {"three_digits", "999", std::nullopt},
-        {"two_digits", "84", std::nullopt},
-        {"five_digits", "10000", std::nullopt},
-        {"blank", "", std::nullopt},
+        {"four_digits", "1927", 1927},           {"spaces_around", " 2011 ", 2011},
+        {"first_four_digit_year", "1000", 1000}, {"last_four_digit_year", "9999", 9999},
+        {"three_digits", "999", std::nullopt},   {"two_digits", "84", std::nullopt},
+        {"five_digits", "10000", std::nullopt},  {"blank", "", std::nullopt},
         {"text", "MCMXXVII", std::nullopt},
     };
     for (const auto& c : cases) {
