@@ -8,8 +8,6 @@ namespace zub {
 
 namespace {
 
-constexpr std::size_t kMostShown = 40;
-
 bool isControl(char32_t c) {
     // C0, DEL and C1; Windows-1252's undefined bytes read as C1.
     return c < 0x20 || (c >= 0x7F && c < 0xA0);
@@ -66,11 +64,11 @@ bool printable(std::string_view bytes, InputText text) {
     return true;
 }
 
-std::string asBytes(std::string_view bytes) {
+std::string asBytes(std::string_view bytes, std::size_t mostShown) {
     static const char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i == kMostShown)
+        if (i == mostShown)
             return out + " ...";
         const auto b = static_cast<unsigned char>(bytes[i]);
         out += out.empty() ? "byte 0x" : " 0x";
@@ -80,29 +78,29 @@ std::string asBytes(std::string_view bytes) {
     return out;
 }
 
-// The first kMostShown characters of printable UTF-8, "..." after them.
-std::string cutUtf8(std::string_view utf8) {
+// The first `mostShown` characters of printable UTF-8, "..." after them.
+std::string cutUtf8(std::string_view utf8, std::size_t mostShown) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < utf8.size(); ++i)
-        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && characters++ == kMostShown)
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && characters++ == mostShown)
             return std::string(utf8.substr(0, i)) + "...";
     return std::string(utf8);
 }
 
 } // namespace
 
-std::string quotedInput(std::string_view bytes, InputText text) {
+std::string quotedInput(std::string_view bytes, InputText text, std::size_t mostShown) {
     if (!printable(bytes, text))
-        return asBytes(bytes);
+        return asBytes(bytes, mostShown);
     if (text == InputText::Windows1252)
-        return "'" + cutUtf8(cp1252ToUtf8(std::string(bytes))) + "'";
-    return "'" + cutUtf8(bytes) + "'";
+        return "'" + cutUtf8(cp1252ToUtf8(std::string(bytes)), mostShown) + "'";
+    return "'" + cutUtf8(bytes, mostShown) + "'";
 }
 
 std::string bareInput(std::string_view utf8) {
     if (!printable(utf8, InputText::Utf8))
-        return asBytes(utf8);
-    return cutUtf8(utf8);
+        return asBytes(utf8, kMostShown);
+    return cutUtf8(utf8, kMostShown);
 }
 
 } // namespace zub

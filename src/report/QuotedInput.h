@@ -10,10 +10,13 @@
 //     'Ruth, B'          the text, when every character prints
 //     byte 0x1B 0x5D     the bytes, when one does not
 //
-// Long input is cut after 40 characters (or bytes) with "...", so a message
-// stays one readable line.
+// A table's field may be of any length: it is cut after 40 characters (or
+// bytes) with "...", so a message stays one readable line. The check quotes
+// pieces of a team file's line whole, as it always has.
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -23,12 +26,17 @@ namespace zub {
 // or a table's field as the CSV reader gives it.
 enum class InputText : std::uint8_t { Windows1252, Utf8 };
 
-// Input as a message quotes it, in quotes or as bytes; UTF-8.
-std::string quotedInput(std::string_view bytes, InputText text = InputText::Utf8);
+inline constexpr std::size_t kMostShown = 40;
+inline constexpr std::size_t kWholeInput = std::numeric_limits<std::size_t>::max();
+
+// Input as a message quotes it, in quotes or as bytes, at most `mostShown`
+// characters or bytes of it; UTF-8.
+std::string quotedInput(std::string_view bytes, InputText text = InputText::Utf8,
+                        std::size_t mostShown = kMostShown);
 
 // Input a message names without quotes (a column's header, a player's ID):
 // itself when every character prints, else its bytes as quotedInput gives
-// them.
+// them; cut as quotedInput cuts.
 std::string bareInput(std::string_view utf8);
 
 } // namespace zub

@@ -49,9 +49,9 @@ private:
 };
 
 // A team file's bytes for a message: in quotes as their Windows-1252
-// characters, or as byte numbers when they are not printable.
+// characters, or as byte numbers when they are not printable; whole.
 inline std::string quoted(std::string_view bytes) {
-    return quotedInput(bytes, InputText::Windows1252);
+    return quotedInput(bytes, InputText::Windows1252, kWholeInput);
 }
 
 } // namespace zub

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace zub {
@@ -54,16 +55,6 @@ TEST(QuotedInput, ShowsPrintableTextInQuotesAndAnythingElseAsBytes) {
         {"Windows1252Escape", "\x1B[2J", InputText::Windows1252, "byte 0x1B 0x5B 0x32 0x4A"},
         {"Empty", "", InputText::Utf8, "''"},
         {"LongTextCut", std::string(41, 'x'), InputText::Utf8, "'" + std::string(40, 'x') + "...'"},
-        {"FortyCharactersWhole", std::string(20, 'x') + std::string(20 * 2, '\xC3'),
-         InputText::Windows1252,
-         "'" + std::string(20, 'x') +
-             [] {
-                 std::string a;
-                 for (int i = 0; i < 20; ++i)
-                     a += "\xC3\x83";
-                 return a;
-             }() +
-             "...'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,6 +73,18 @@ TEST(QuotedInput, CutsLongBytesAndKeepsUtf8CharactersWhole) {
     for (int i = 0; i < 41; ++i)
         letters += "\xC3\xA9";
     EXPECT_EQ(quotedInput(letters), "'" + letters.substr(0, 80) + "...'");
+}
+
+TEST(QuotedInput, CutsWindows1252ByCharactersOrNotAtAll) {
+    std::string e41(41, '\xE9'), shown40;
+    for (int i = 0; i < 40; ++i)
+        shown40 += "\xC3\xA9";
+    EXPECT_EQ(quotedInput(e41, InputText::Windows1252), "'" + shown40 + "...'");
+    // The check quotes a piece of a line whole.
+    EXPECT_EQ(quotedInput(e41, InputText::Windows1252, kWholeInput), "'" + shown40 + "\xC3\xA9'");
+    const std::string bells(50, '\x07');
+    const std::string whole = quotedInput(bells, InputText::Windows1252, kWholeInput);
+    EXPECT_EQ(whole.size(), std::string("byte 0x07").size() + 49 * 5) << whole;
 }
 
 TEST(BareInput, IsTheTextItselfUnlessItDoesNotPrint) {
