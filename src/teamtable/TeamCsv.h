@@ -33,7 +33,7 @@ void exportTeamCsv(const LineStore& lines, ByteSink& sink, char separator = ',')
 // only once every byte is written. Throws as saveFile does.
 void writeTeamCsvFile(const std::string& fileName, const LineStore& lines);
 
-// The roster lines of a team table. Throws CsvError, "FILE:ROW:FIELD: text",
+// The roster lines of a team table. Throws CsvError ("FILE:ROW:FIELD: error: text")
 // for a table that is not CSV and for one that gives no roster: the header
 // missing or different, a row with another number of fields than the header,
 // an unknown Kind, a value too long for its column or not of its kind, a
