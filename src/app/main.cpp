@@ -40,6 +40,9 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 } // namespace
 
 int main(int argc, char** argv) {
+    // Closed by Ctrl+C, SIGTERM or SIGHUP (the end of a session) during a
+    // Save, the program leaves the old file as it was and nothing beside it.
+    zub::cleanUpSavesOnInterrupt();
     // Every argument is part of the team file's name, "-style" and "-platform"
     // included, so Qt is handed none of them. Only --help or --version alone
     // is a question, answered at once and without a display.

@@ -22,7 +22,8 @@ EFOpenError::EFOpenError(const std::string& fileName, std::string reason)
 EFCreateError::EFCreateError(const std::string& fileName, std::string reason)
     : Error("Cannot create file " + fileName, std::move(reason)) {}
 
-EWriteError::EWriteError(std::string reason) : Error("Stream write error", std::move(reason)) {}
+EWriteError::EWriteError(std::string reason, std::string fileName)
+    : Error("Stream write error", std::move(reason)), m_fileName(std::move(fileName)) {}
 
 ELineTooLong::ELineTooLong(const std::string& fileName, int lineNumber, std::size_t maxLength)
     : Error("Cannot open file " + fileName + ": line " + std::to_string(lineNumber) +

@@ -58,10 +58,16 @@ public:
     explicit EFCreateError(const std::string& fileName, std::string reason = {});
 };
 
-// Not every byte of a team file could be written.
+// Not every byte of a team file could be written. The text names no file, as
+// the error box says it; `fileName`, the file being saved, is for messages
+// that name it (zub-team's).
 class EWriteError : public Error {
 public:
-    explicit EWriteError(std::string reason = {});
+    explicit EWriteError(std::string reason = {}, std::string fileName = {});
+    const std::string& fileName() const { return m_fileName; }
+
+private:
+    std::string m_fileName;
 };
 
 // A line longer than the roster list can give back.

@@ -80,7 +80,8 @@ private:
 //   save.replace()       false: the file cannot be created (or replaced)
 //
 // Destroyed before replace() has worked, it closes and removes the new file,
-// and the target is as it was.
+// and the target is as it was. So does a program ended meanwhile by Ctrl+C,
+// SIGTERM or SIGHUP once it has called cleanUpSavesOnInterrupt (Process.h).
 class FileSave {
 public:
     FileSave() = default;
@@ -124,8 +125,15 @@ private:
     std::intptr_t m_handle = kNoHandle; // the new file while it is written
     std::string m_target;               // the file replaced, links followed
     std::string m_newName;              // the new file; empty once in place
+    int m_kept = -1;                    // its name where an interrupt finds it
     bool m_targetExists = false;        // replaced, rather than made
     std::string m_failure;
 };
+
+// Whether two names lead to the same file, whatever their spelling: through
+// a symbolic link, or as two names of one file (hard links). The same device
+// and inode on POSIX systems, the same volume and file index on Windows.
+// False when either cannot be looked at, a name of no file among them.
+bool sameFile(const std::string& a, const std::string& b);
 
 } // namespace zub

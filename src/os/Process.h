@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The running program's side of the operating system: its command line, its
-// display, its standard output and the messages said while the display is
-// opened. Each system has one file that implements this header
+// display, its standard output, the messages said while the display is
+// opened, and its end by an interrupt. Each system has one file that implements this header
 // (posix/ProcessPosix.cpp, win32/ProcessWin32.cpp); CMake builds the one at
 // hand, and each keeps its own state in its own file.
 
@@ -31,6 +31,13 @@ void writeStandardOutput(const std::string& text);
 // Standard output takes bytes as they are: a console program that writes a
 // file there (CSV with CR LF) must not have Windows turn LF into CR LF.
 void useBinaryStandardOutput();
+
+// Makes Ctrl+C, SIGTERM and SIGHUP (on Windows the console's Ctrl+C,
+// Ctrl+Break and close) end the program as they would, once the new file of
+// every save in progress is removed: the old file stays as it was, and
+// nothing is left beside it. A signal the program was started with set to be
+// ignored (nohup) stays ignored. Called once, by main, before any save.
+void cleanUpSavesOnInterrupt();
 
 // Says, in one line, why the program cannot start: on standard error, and on
 // Windows also in a message box, where standard error is seldom seen.

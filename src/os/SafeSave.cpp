@@ -17,8 +17,8 @@ namespace {
 // their CR LF, a table's rows) cost a few large writes.
 class BufferedSave : public ByteSink {
 public:
-    BufferedSave(FileSave& file, std::size_t capacity)
-        : m_file(file), m_capacity(std::max<std::size_t>(capacity, 1)),
+    BufferedSave(FileSave& file, const std::string& fileName, std::size_t capacity)
+        : m_file(file), m_fileName(fileName), m_capacity(std::max<std::size_t>(capacity, 1)),
           m_buffer(std::make_unique_for_overwrite<char[]>(m_capacity)) {
         m_next = m_buffer.get();
         m_end = m_next + m_capacity;
@@ -27,7 +27,7 @@ public:
     void flush() {
         const std::size_t used = static_cast<std::size_t>(m_next - m_buffer.get());
         if (!m_file.write(m_buffer.get(), used))
-            throw EWriteError(m_file.failure());
+            throw EWriteError(m_file.failure(), m_fileName);
         m_next = m_buffer.get();
     }
 
@@ -46,6 +46,7 @@ protected:
 
 private:
     FileSave& m_file;
+    const std::string& m_fileName;
     std::size_t m_capacity;
     std::unique_ptr<char[]> m_buffer;
 };
@@ -57,12 +58,12 @@ void saveFile(const std::string& fileName, std::size_t buffer,
     FileSave save;
     if (!save.begin(fileName))
         throw EFCreateError(fileName, save.failure());
-    BufferedSave sink(save, buffer);
+    BufferedSave sink(save, fileName, buffer);
     produce(sink);
     sink.flush();
     // Every byte must be on the disk before the old content goes away.
     if (!save.finish())
-        throw EWriteError(save.failure());
+        throw EWriteError(save.failure(), fileName);
     if (!save.replace())
         throw EFCreateError(fileName, save.failure());
 }

@@ -45,8 +45,8 @@ protected:
 // the caller. `buffer`: the bytes gathered before each write to the file
 // (a small file is written in one). Throws EFCreateError(fileName) when the
 // file cannot be created or replaced (see FileSave::begin for what is
-// refused and what the new file keeps of the old), EWriteError() when not
-// every byte could be written.
+// refused and what the new file keeps of the old), EWriteError(why, fileName)
+// when not every byte could be written.
 void saveFile(const std::string& fileName, std::size_t buffer,
               const std::function<void(ByteSink&)>& produce);
 

@@ -25,6 +25,27 @@ bool namesTable(std::string_view fileName) {
     });
 }
 
+SpreadsheetKind spreadsheetKindOf(const std::string& fileName) {
+    const bool named = namesTable(fileName);
+    // The read ends once the first row is known.
+    struct HeaderRead {};
+    std::vector<std::string> header;
+    try {
+        readCsvFile(fileName, [&](std::size_t, std::vector<std::string>& fields) {
+            header = std::move(fields);
+            throw HeaderRead{};
+        });
+    } catch (const HeaderRead&) {
+    } catch (const Error&) {
+        if (named)
+            throw;
+        return SpreadsheetKind::None;
+    }
+    if (looksLikeTeamCsv(header))
+        return SpreadsheetKind::TeamTable;
+    return named ? SpreadsheetKind::OtherTable : SpreadsheetKind::None;
+}
+
 LineStore rosterFromTableFile(const std::string& fileName) {
     // One read: the header row tells a team's table from a statistics
     // table, and the same rows go on to the one it is.

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The one call the editor's Load makes for a spreadsheet file: a team's own
-// table, or a statistics table of one team built into a roster.
+// table, or a statistics table of one team built into a roster; and how a
+// file is told to be a spreadsheet at all.
 
 #include "FindingError.h"
 #include "LineStore.h"
@@ -28,6 +29,17 @@ public:
 private:
     TeamChoice m_choice;
 };
+
+// What a file holds, as far as a spreadsheet goes: a team's table (its header
+// row is the team columns, whatever the file's name), another table (a file
+// named as a spreadsheet, but not a team's: statistics), or neither (a team
+// file, as far as this can tell).
+enum class SpreadsheetKind { None, TeamTable, OtherTable };
+
+// Reads no more than the file's first row. A file named as a spreadsheet
+// that cannot be read throws what readCsvFile throws; any other file that
+// cannot be read as a table is None.
+SpreadsheetKind spreadsheetKindOf(const std::string& fileName);
 
 // The roster a spreadsheet file gives, read once. A team's table (its header
 // row is the team columns) is read back line for line; any other table is

@@ -3,11 +3,13 @@
 #include "TeamCommands.h"
 
 #include "Errors.h"
+#include "FileSystem.h"
 #include "FindingError.h"
 #include "QuotedInput.h"
 #include "ReadTeamFile.h"
 #include "SafeSave.h"
 #include "SeasonTables.h"
+#include "TableLoad.h"
 #include "TeamCheck.h"
 #include "TeamCsv.h"
 #include "TeamTool.h"
@@ -35,11 +37,41 @@ private:
     std::ostream& m_out;
 };
 
+// An output that is one of the inputs, by another name too (a link, another
+// name of the same file), would be replaced by what is made of it: refused
+// before anything is read or written.
+void refuseOutputOnInput(const std::string& output, const std::vector<std::string>& inputs) {
+    for (const std::string& input : inputs)
+        if (!input.empty() && sameFile(output, input))
+            throw Error(output + ": the output file is the input file " + input);
+}
+
+// A spreadsheet where a team file belongs would be read as a team file and
+// fail on its first line: the line says which command reads it.
+void refuseTable(const std::string& file) {
+    const std::string program = ZUB_TEAM_PROGRAM_NAME;
+    switch (spreadsheetKindOf(file)) {
+    case SpreadsheetKind::TeamTable:
+        throw Error(file + ": a spreadsheet, not a team file: " + program + " import " + file +
+                    " -o TEAM.dat reads it");
+    case SpreadsheetKind::OtherTable:
+        throw Error(file + ": a table, not a team file: " + program + " build " + file +
+                    " -o TEAM.dat reads a statistics table");
+    case SpreadsheetKind::None:
+        break;
+    }
+}
+
 } // namespace
 
 std::string errorLine(const std::exception& error) {
     if (const auto* found = dynamic_cast<const FindingError*>(&error))
         return formatFinding(found->finding());
+    // A write error's text names no file, as the editor's box says it.
+    if (const auto* write = dynamic_cast<const EWriteError*>(&error);
+        write && !write->fileName().empty())
+        return std::string(ZUB_TEAM_PROGRAM_NAME) + ": " + write->fileName() + ": " +
+               write->what() + (write->reason().empty() ? "" : ": " + write->reason());
     std::string line = std::string(ZUB_TEAM_PROGRAM_NAME) + ": " + error.what();
     if (const auto* known = dynamic_cast<const Error*>(&error); known && !known->reason().empty())
         line += ": " + known->reason();
@@ -50,6 +82,7 @@ int runCheck(const std::vector<std::string>& files, std::ostream& err) {
     int status = kExitDone;
     for (const std::string& file : files) {
         try {
+            refuseTable(file);
             for (const Finding& finding : checkTeamFile(file)) {
                 err << formatFinding(file, finding) << "\n";
                 status = kExitFinding;
@@ -64,18 +97,24 @@ int runCheck(const std::vector<std::string>& files, std::ostream& err) {
 }
 
 int runExport(const std::string& teamFile, const std::string& outputFile, std::ostream& out) {
+    if (!outputFile.empty())
+        refuseOutputOnInput(outputFile, {teamFile});
+    refuseTable(teamFile);
     const LineStore lines = readTeamFile(teamFile);
     if (outputFile.empty()) {
         StreamSink sink(out);
         exportTeamCsv(lines, sink);
         out.flush();
-        return out ? kExitDone : kExitFinding;
+        if (!out)
+            throw EWriteError({}, "standard output");
+        return kExitDone;
     }
     writeTeamCsvFile(outputFile, lines);
     return kExitDone;
 }
 
 int runImport(const std::string& csvFile, const std::string& teamFile) {
+    refuseOutputOnInput(teamFile, {csvFile});
     importTeamCsvFile(csvFile, teamFile);
     return kExitDone;
 }
@@ -146,9 +185,14 @@ bool namesFolder(const std::string& output) {
 } // namespace
 
 int runBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> inputs = request.tables;
+    inputs.push_back(request.people);
+    const bool toFolder = namesFolder(request.output);
+    if (!toFolder)
+        refuseOutputOnInput(request.output, inputs);
     const SeasonBuilder builder = readSeasonTables(request.tables, request.people, request.options);
 
-    if (!namesFolder(request.output)) {
+    if (!toFolder) {
         const BuiltTeam team = builder.buildOne();
         if (!report(team, request.output, request.options.verbose, err))
             return kExitFinding;
@@ -159,13 +203,15 @@ int runBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) 
     // A whole season: one file per team; a team that fails stops none of the
     // others.
     const std::filesystem::path folder = pathOf(request.output);
-    std::filesystem::create_directories(folder);
+    if (std::error_code error; !std::filesystem::create_directories(folder, error) && error)
+        throw Error("Cannot create folder " + request.output, error.message());
     int written = 0;
     int failed = 0;
     for (const TeamKey& key : builder.teams()) {
         const std::string file = utf8Of(folder / teamFileName(key));
         const BuiltTeam team = builder.build(key);
         try {
+            refuseOutputOnInput(file, inputs);
             if (!report(team, file, request.options.verbose, err)) {
                 ++failed;
                 continue;

@@ -8,6 +8,7 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    zub::cleanUpSavesOnInterrupt();
     zub::useBinaryStandardOutput();
     return zub::runTeamTool(zub::commandLineArguments(argc, argv), std::cout, std::cerr);
 }

@@ -3,6 +3,8 @@
 // The files of a POSIX system (Linux, the BSDs, macOS).
 #include "FileSystem.h"
 
+#include "UnfinishedSaves.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -12,6 +14,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,6 +103,30 @@ int createTempFile(const std::string& folder, const std::string& base, std::stri
     return -1;
 }
 
+// The signals that end the program and remove the saves' new files: held
+// back from this thread while it makes a new file and keeps its name, so
+// that the handler never waits here for the thread it interrupted.
+class InterruptsHeld {
+public:
+    InterruptsHeld() {
+        sigset_t interrupts;
+        sigemptyset(&interrupts);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&interrupts, signal);
+        m_held = ::pthread_sigmask(SIG_BLOCK, &interrupts, &m_before) == 0;
+    }
+    ~InterruptsHeld() {
+        if (m_held)
+            ::pthread_sigmask(SIG_SETMASK, &m_before, nullptr);
+    }
+    InterruptsHeld(const InterruptsHeld&) = delete;
+    InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+
+private:
+    sigset_t m_before;
+    bool m_held = false;
+};
+
 // The replacement takes over the old file's owner, group and permission bits.
 // The group must be kept, or the save fails ("Cannot create file") and the
 // old file stays as it was: a new group could shut out the people who share
@@ -175,6 +202,7 @@ FileSave::~FileSave() {
         ::close(descriptor(m_handle));
     if (!m_newName.empty())
         ::unlink(m_newName.c_str());
+    unfinished::giveUp(m_kept);
 }
 
 bool FileSave::begin(const std::string& path) {
@@ -205,9 +233,20 @@ bool FileSave::begin(const std::string& path) {
     if (base.empty())
         return failed(systemText(EISDIR));
 
-    const int fd = createTempFile(folder, base, m_newName);
+    int fd;
+    int error = 0;
+    {
+        // An interrupt from here on finds the new file.
+        const InterruptsHeld held;
+        const unfinished::Making making;
+        fd = createTempFile(folder, base, m_newName);
+        if (fd < 0)
+            error = errno;
+        else
+            m_kept = unfinished::keep(m_newName);
+    }
     if (fd < 0)
-        return failed(systemText(errno));
+        return failed(systemText(error));
     m_handle = fd;
     m_target = std::move(target);
     if (m_targetExists && !copyOwnerAndMode(fd, old))
@@ -245,7 +284,14 @@ bool FileSave::replace() {
     if (::rename(m_newName.c_str(), m_target.c_str()) != 0)
         return failed(systemText(errno));
     m_newName.clear();
+    unfinished::giveUp(std::exchange(m_kept, -1));
     return true;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat first, second;
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 } // namespace zub

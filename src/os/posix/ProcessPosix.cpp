@@ -3,9 +3,15 @@
 // The running program on a POSIX system (Linux, the BSDs, macOS).
 #include "Process.h"
 
+#include "UnfinishedSaves.h"
+
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
+#include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace zub {
@@ -29,6 +35,54 @@ void writeStandardOutput(const std::string& text) {
 }
 
 void useBinaryStandardOutput() {}
+
+namespace {
+
+constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
+
+void removeFile(const char* path) {
+    ::unlink(path);
+}
+
+// A millisecond at a time, a second at most: a save on another thread is
+// making its file (with these signals held back there, so it goes on).
+bool pauseBriefly() {
+    static std::atomic<int> s_pauses{0}; // counted by whichever handler runs
+    const timespec millisecond{0, 1000000};
+    ::nanosleep(&millisecond, nullptr);
+    return s_pauses.fetch_add(1) < 1000;
+}
+
+// Only async-signal-safe calls: unlink, nanosleep, sigaction, raise.
+extern "C" void endOnInterrupt(int signal) {
+    const int saved = errno;
+    unfinished::removeAll(removeFile, pauseBriefly);
+    // Ended as the signal would have ended it, for the shell and the parent
+    // to see: the signal is held back until this handler returns, then acts.
+    struct sigaction byDefault = {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    ::sigaction(signal, &byDefault, nullptr);
+    ::raise(signal);
+    errno = saved;
+}
+
+} // namespace
+
+void cleanUpSavesOnInterrupt() {
+    struct sigaction action = {};
+    action.sa_handler = endOnInterrupt;
+    // One handler at a time on a thread, whichever of the three comes.
+    sigemptyset(&action.sa_mask);
+    for (const int signal : kInterrupts)
+        sigaddset(&action.sa_mask, signal);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : kInterrupts) {
+        struct sigaction before;
+        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+            ::sigaction(signal, &action, nullptr);
+    }
+}
 
 void reportStartFailure(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());

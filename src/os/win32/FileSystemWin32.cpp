@@ -6,6 +6,7 @@
 // handle.
 #include "FileSystem.h"
 
+#include "UnfinishedSaves.h"
 #include "WindowsPath.h"
 #include "WindowsText.h"
 
@@ -177,6 +178,7 @@ FileSave::~FileSave() {
         ::CloseHandle(systemHandle(m_handle));
     if (!m_newName.empty())
         ::DeleteFileW(widen(m_newName).c_str());
+    unfinished::giveUp(m_kept);
 }
 
 bool FileSave::begin(const std::string& path) {
@@ -214,13 +216,18 @@ bool FileSave::begin(const std::string& path) {
         m_targetExists = true;
     }
 
+    // An interrupt from here on finds the new file. Nobody may read or write
+    // it meanwhile, but the handler of an interrupt may delete it while it is
+    // still open here (it goes when the ending program closes it).
+    const unfinished::Making making;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::wstring name = besideName(target);
-        const HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                            FILE_ATTRIBUTE_HIDDEN, nullptr);
+        const HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                                            CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
             m_handle = handleValue(handle);
             m_newName = narrow(name);
+            m_kept = unfinished::keep(m_newName);
             return true;
         }
         const DWORD error = ::GetLastError();
@@ -262,6 +269,7 @@ bool FileSave::replace() {
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return failed(lastSystemText());
         m_newName.clear();
+        unfinished::giveUp(std::exchange(m_kept, -1));
         return true;
     }
 
@@ -291,8 +299,31 @@ bool FileSave::replace() {
         return failed(systemText(error));
     }
     m_newName.clear();
+    unfinished::giveUp(std::exchange(m_kept, -1));
     ::DeleteFileW(backup.c_str());
     return true;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    // The file's identity, through its links; opened for no access at all,
+    // which neither waits nor has an effect, and a folder opens too.
+    const auto identity = [](const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
+        const std::wstring name = diskPath(widen(path));
+        if (name.empty())
+            return false;
+        const HANDLE handle = ::CreateFileW(name.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                            FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            return false;
+        const bool known = ::GetFileInformationByHandle(handle, &info) != 0;
+        ::CloseHandle(handle);
+        return known;
+    };
+    BY_HANDLE_FILE_INFORMATION first, second;
+    return identity(a, first) && identity(b, second) &&
+           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+           first.nFileIndexHigh == second.nFileIndexHigh &&
+           first.nFileIndexLow == second.nFileIndexLow;
 }
 
 } // namespace zub

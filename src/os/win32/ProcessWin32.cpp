@@ -3,8 +3,10 @@
 // The running program on Windows.
 #include "Process.h"
 
+#include "UnfinishedSaves.h"
 #include "WindowsText.h"
 
+#include <atomic>
 #include <cstdio>
 #include <utility>
 
@@ -42,6 +44,45 @@ void writeStandardOutput(const std::string& text) {
 
 void useBinaryStandardOutput() {
     _setmode(_fileno(stdout), _O_BINARY);
+}
+
+namespace {
+
+void removeFile(const char* path) {
+    ::DeleteFileW(widen(path).c_str());
+}
+
+// A save on another thread is making its file: a millisecond at a time, a
+// second at most.
+bool pauseBriefly() {
+    static std::atomic<int> s_pauses{0};
+    ::Sleep(1);
+    return s_pauses.fetch_add(1) < 1000;
+}
+
+// Runs on a thread of its own while the program goes on; the system's own
+// handler, after it, ends the program.
+BOOL WINAPI endOnConsoleEvent(DWORD event) {
+    switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+        unfinished::removeAll(removeFile, pauseBriefly);
+        break;
+    default:
+        break;
+    }
+    return FALSE;
+}
+
+} // namespace
+
+// A window program has no console, and its handler is never called: its
+// window is closed through its own event loop.
+void cleanUpSavesOnInterrupt() {
+    ::SetConsoleCtrlHandler(endOnConsoleEvent, TRUE);
 }
 
 void reportStartFailure(const std::string& line) {
