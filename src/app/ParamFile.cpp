@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ParamFile.h"
 
+#include "TableLoad.h"
+
 #include <utility>
 
 namespace zub {
@@ -20,7 +22,8 @@ std::string joinParamFile(const std::vector<std::string>& arguments) {
 
 std::unique_ptr<TeamFileReadAhead> readParamFileAhead(const std::vector<std::string>& arguments) {
     std::string file = joinParamFile(arguments);
-    if (file.empty())
+    // A spreadsheet is read as a table once the window is made.
+    if (file.empty() || namesTable(file))
         return nullptr;
     return std::make_unique<TeamFileReadAhead>(std::move(file));
 }

@@ -15,7 +15,8 @@ namespace zub {
 // arguments add nothing, not even a space.
 std::string joinParamFile(const std::vector<std::string>& arguments);
 
-// Begins reading the team file the arguments name; none when they name none.
+// Begins reading the team file the arguments name; none when they name none
+// or name a spreadsheet (TableLoad.h), which is no team file.
 std::unique_ptr<TeamFileReadAhead> readParamFileAhead(const std::vector<std::string>& arguments);
 
 } // namespace zub

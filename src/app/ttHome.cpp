@@ -153,6 +153,9 @@ void TForm1::FormCreate(QObject*) {
 
 LineStore TForm1::readParamFile() {
     const std::unique_ptr<TeamFileReadAhead> readAhead = std::move(m_readAhead);
+    // A spreadsheet is read as Load reads one.
+    if (namesTable(ParamFile))
+        return rosterFromTableFile(ParamFile);
     if (readAhead && readAhead->fileName() == ParamFile)
         return readAhead->take();
     return readTeamFile(ParamFile);

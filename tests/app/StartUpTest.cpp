@@ -7,6 +7,7 @@
 #include "BlankRoster.h"
 #include "ParamFile.h"
 #include "ProgramRun.h"
+#include "TeamCsv.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -84,6 +85,33 @@ TEST(StartUp, WithAFileShowsItsLinesHeaderAndSlot01) {
     EXPECT_EQ(f.MaskEdit2->fieldText(), "Trammell, D       ");
     EXPECT_EQ(f.MaskEdit16->fieldText(), "135-7");
     EXPECT_TRUE(driver.boxes.empty());
+}
+
+// A spreadsheet named on the command line is read as Load reads it: a team's
+// table line for line, a statistics table of one team built into a roster.
+TEST(StartUp, WithASpreadsheetReadsItAsLoadDoes) {
+    QTemporaryDir dir;
+    const std::string teamTable = dir.path().toStdString() + "/cubs.CSV";
+    writeTeamCsvFile(teamTable, LineStore(sampleTeamLines()));
+    const std::string statistics = dir.path().toStdString() + "/cubs batting.csv";
+    writeBytes(statistics, "Season,Name,Team,G,AB,H,2B,3B,HR,R,RBI,BB,SO,SB,CS\r\n"
+                           "1984,Ryne Sandberg,Cubs,156,636,200,36,19,19,114,84,52,101,32,7\r\n");
+    {
+        ModalDriver driver;
+        AppSession app({teamTable});
+        EXPECT_EQ(app.lines(), sampleTeamLines());
+        EXPECT_EQ(app.form().MaskEdit23->fieldText(), "CUBS        ");
+        EXPECT_EQ(app.form().MaskEdit2->fieldText(), "Trammell, D       ");
+        EXPECT_TRUE(driver.boxes.empty()) << driver.boxes[0].text.toStdString();
+    }
+    {
+        ModalDriver driver;
+        AppSession app({dir.path().toStdString() + "/cubs", "batting.csv"});
+        ASSERT_EQ(app.lines().size(), 37u);
+        EXPECT_EQ(app.lines()[1].substr(0, 27), "01       Sandberg, R       ");
+        EXPECT_EQ(app.form().MaskEdit22->fieldText(), "1984");
+        EXPECT_TRUE(driver.boxes.empty()) << driver.boxes[0].text.toStdString();
+    }
 }
 
 struct FailureCase {
