@@ -21,6 +21,11 @@ single spaces, so a name with spaces may be given without quotes. Only
 --help or --version given alone is answered here; a file of that name is
 opened as ./--help or ./--version.
 
+Load and Save also take spreadsheets (.csv): Save writes the team as one,
+Load reads it back, or builds the roster from a statistics table of one
+team. A TEAM-FILE ending in .csv is read as Load reads it. zub-team does
+the same, and more, for many files from a command line.
+
 In the window, Ctrl+Z takes back the last change and Ctrl+Shift+Z or
 Ctrl+Y puts it again.
 

@@ -171,7 +171,8 @@ const AnswerCase kAnswers[] = {
     {"Help",
      {"--help"},
      {"Usage: zub-player-editor [TEAM-FILE]\n", "Every argument is part of the file name",
-      "./--help", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "The manual: " ZUB_MANUAL "\n"}},
+      "./--help", "Load and Save also take spreadsheets", "zub-team", "Ctrl+Z", "Ctrl+Shift+Z",
+      "Ctrl+Y", "The manual: " ZUB_MANUAL "\n"}},
     {"Version", {"--version"}, {"zub-player-editor " ZUB_VERSION "\n"}},
 };
 
