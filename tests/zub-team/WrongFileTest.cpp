@@ -62,8 +62,12 @@ protected:
         fs::copy_file(std::string(ZUB_TEST_DATA_DIR) + "/teamfile_sample.dat", dir / "t.dat");
         EXPECT_EQ(run({"export", at("t.dat"), "-o", at("t.csv")}).status, 0);
         fs::copy_file(dir / "t.csv", dir / "t.txt");
-        fs::create_symlink(dir / "t.dat", dir / "link.dat");
-        fs::create_hard_link(dir / "t.dat", dir / "hard.dat");
+        // Windows makes links only with a privilege, and Wine none at all.
+        std::error_code refused;
+        fs::create_symlink(dir / "t.dat", dir / "link.dat", refused);
+        links = !refused && fs::is_symlink(dir / "link.dat");
+        fs::create_hard_link(dir / "t.dat", dir / "hard.dat", refused);
+        links = links && !refused;
         writeBytes(dir / "Batting.csv", kBatting);
         writeBytes(dir / "Pitching.csv", kPitching);
         writeBytes(dir / "People.csv", kPeople);
@@ -84,6 +88,7 @@ protected:
     }
 
     fs::path dir;
+    bool links = false; // link.dat and hard.dat are other names of t.dat
 };
 
 TEST_F(WrongFile, AnOutputThatIsAnInputIsRefusedByAnyName) {
@@ -128,13 +133,15 @@ TEST_F(WrongFile, AnOutputThatIsAnInputIsRefusedByAnyName) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const bool byLink = c.output.ends_with("link.dat") || c.output.ends_with("hard.dat");
+        if (byLink && !links)
+            continue;
         const auto before = files();
         const Outcome r = run(c.arguments);
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, "zub-team: " + c.output + ": the output file is the input file " +
                              c.input + "\n");
         EXPECT_EQ(files(), before);
-        EXPECT_TRUE(fs::is_symlink(dir / "link.dat"));
     }
 }
 
@@ -159,10 +166,6 @@ TEST_F(WrongFile, ASpreadsheetWhereATeamFileBelongsNamesTheCommandThatReadsIt) {
          {"check", at("Batting.csv")},
          "zub-team: " + at("Batting.csv") + ": a table, not a team file: zub-team build " +
              at("Batting.csv") + " -o TEAM.dat reads a statistics table\n"},
-        // The team files beside it are checked all the same.
-        {"CheckOfATableAmongTeamFiles",
-         {"check", at("t.dat"), at("t.csv"), at("hard.dat")},
-         teamTable(at("t.csv"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,6 +176,15 @@ TEST_F(WrongFile, ASpreadsheetWhereATeamFileBelongsNamesTheCommandThatReadsIt) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(files(), before);
     }
+
+    // The team files after it are checked all the same.
+    std::string shifted = readBytes(dir / "t.dat");
+    shifted.replace(shifted.find("\r\n02") + 2, 2, "07"); // slot 02 numbered 07
+    writeBytes(dir / "shifted.dat", shifted);
+    const Outcome among = run({"check", at("t.csv"), at("shifted.dat")});
+    EXPECT_EQ(among.status, 1);
+    EXPECT_EQ(among.err.rfind(teamTable(at("t.csv")), 0), 0u) << among.err;
+    EXPECT_NE(among.err.find(at("shifted.dat") + ":3:1: error: "), std::string::npos) << among.err;
 }
 
 } // namespace
