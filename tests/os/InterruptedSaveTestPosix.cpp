@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,7 +16,6 @@
 #include <random>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include <signal.h>
 #include <sys/wait.h>
