@@ -44,6 +44,15 @@ std::string teamChoiceText(const TeamChoiceError& error) {
     return formatFinding(finding);
 }
 
+// A team file, or a spreadsheet's roster, as Load reads it.
+LineStore readAsLoadDoes(const std::string& name) {
+    try {
+        return namesTable(name) ? rosterFromTableFile(name) : readTeamFile(name);
+    } catch (const TeamChoiceError& error) {
+        throw Error(teamChoiceText(error));
+    }
+}
+
 // A label's caption as UTF-8: for the defense word, ASCII, these are its
 // bytes in the roster too.
 std::string captionUtf8(const QLabel* label) {
@@ -153,12 +162,10 @@ void TForm1::FormCreate(QObject*) {
 
 LineStore TForm1::readParamFile() {
     const std::unique_ptr<TeamFileReadAhead> readAhead = std::move(m_readAhead);
-    // A spreadsheet is read as Load reads one.
-    if (namesTable(ParamFile))
-        return rosterFromTableFile(ParamFile);
     if (readAhead && readAhead->fileName() == ParamFile)
         return readAhead->take();
-    return readTeamFile(ParamFile);
+    // A spreadsheet (never read ahead) is read as Load reads one.
+    return readAsLoadDoes(ParamFile);
 }
 
 void TForm1::RadioButton1Click(QObject*) {
@@ -248,13 +255,7 @@ void TForm1::Button6Click(QObject*) {
     const std::string name = OpenDialog1.fileName.toStdString();
     // A spreadsheet gives a roster too: a team's own table, or the
     // statistics of one team built into one.
-    LineStore lines;
-    try {
-        lines = namesTable(name) ? rosterFromTableFile(name) : readTeamFile(name);
-    } catch (const TeamChoiceError& error) {
-        throw Error(teamChoiceText(error));
-    }
-    ListBox1->items().assign(std::move(lines));
+    ListBox1->items().assign(readAsLoadDoes(name));
     decodeHeader();
     ListBox1->setItemIndex(1);
     ListBox1Click(this);

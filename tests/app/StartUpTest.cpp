@@ -88,7 +88,8 @@ TEST(StartUp, WithAFileShowsItsLinesHeaderAndSlot01) {
 }
 
 // A spreadsheet named on the command line is read as Load reads it: a team's
-// table line for line, a statistics table of one team built into a roster.
+// table line for line, a statistics table of one team built into a roster,
+// and a table of several teams refused as Load refuses it.
 TEST(StartUp, WithASpreadsheetReadsItAsLoadDoes) {
     QTemporaryDir dir;
     const std::string teamTable = dir.path().toStdString() + "/cubs.CSV";
@@ -111,6 +112,21 @@ TEST(StartUp, WithASpreadsheetReadsItAsLoadDoes) {
         EXPECT_EQ(app.lines()[1].substr(0, 27), "01       Sandberg, R       ");
         EXPECT_EQ(app.form().MaskEdit22->fieldText(), "1984");
         EXPECT_TRUE(driver.boxes.empty()) << driver.boxes[0].text.toStdString();
+    }
+    {
+        // A table of two teams: the box Load shows, which says how to choose.
+        const std::string twoTeams = dir.path().toStdString() + "/two.csv";
+        writeBytes(twoTeams, "Season,Name,Team,AB\n1984,A B,Cubs,10\n1984,C D,Mets,20\n");
+        ModalDriver driver;
+        AppSession app({twoTeams});
+        ASSERT_EQ(driver.boxes.size(), 1u);
+        EXPECT_EQ(driver.boxes[0].text.toStdString().rfind(
+                      twoTeams + ": error: the tables hold 2 teams", 0),
+                  0u)
+            << driver.boxes[0].text.toStdString();
+        EXPECT_NE(
+            driver.boxes[0].text.indexOf(QStringLiteral("zub-team build --year YEAR --team TEAM")),
+            -1);
     }
 }
 
