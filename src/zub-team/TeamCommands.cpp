@@ -12,6 +12,8 @@
 #include "TableLoad.h"
 #include "TeamCheck.h"
 #include "TeamCsv.h"
+#include "TeamFolders.h"
+#include "TeamSource.h"
 #include "TeamTool.h"
 #include "WriteTeamFile.h"
 
@@ -117,6 +119,73 @@ int runImport(const std::string& csvFile, const std::string& teamFile) {
     refuseOutputOnInput(teamFile, {csvFile});
     importTeamCsvFile(csvFile, teamFile);
     return kExitDone;
+}
+
+namespace {
+
+// Two files: their findings, named by the second's lines, or with `brief`
+// one line if they differ. True when they differ.
+bool diffFiles(const std::string& a, const std::string& b, bool brief, std::ostream& out) {
+    if (brief) {
+        if (sameTeamFiles(a, b))
+            return false;
+        out << "Files " << a << " and " << b << " differ\n";
+        return true;
+    }
+    return diffTeamFiles(a, b, [&](const DiffFinding& finding) {
+               out << formatDiffFinding(b, finding) << '\n';
+           }) > 0;
+}
+
+int diffFolders(const std::string& a, const std::string& b, bool brief, std::ostream& out,
+                std::ostream& err) {
+    FolderCounts counts;
+    for (const FolderEntry& entry : pairTeamFolders(a, b)) {
+        if (entry.in != FolderEntry::In::Both) {
+            const bool inA = entry.in == FolderEntry::In::OnlyA;
+            out << "Only in " << (inA ? a : b) << ": " << entry.name << "\n";
+            ++(inA ? counts.onlyA : counts.onlyB);
+            continue;
+        }
+        try {
+            const bool differ =
+                diffFiles(inFolder(a, entry.name), inFolder(b, entry.name), brief, out);
+            ++(differ ? counts.differ : counts.same);
+        } catch (const std::exception& error) {
+            // One file that cannot be read stops none of the others.
+            out.flush();
+            err << errorLine(error) << "\n";
+            ++counts.failed;
+        }
+    }
+    out << folderSummary(counts, a, b) << "\n";
+    if (counts.failed)
+        return kExitTrouble;
+    return counts.differ || counts.onlyA || counts.onlyB ? kExitFinding : kExitDone;
+}
+
+} // namespace
+
+int runDiff(const std::string& a, const std::string& b, bool brief, std::ostream& out,
+            std::ostream& err) {
+    try {
+        const bool folderA = isFolder(a);
+        const bool folderB = isFolder(b);
+        int status = kExitDone;
+        if (folderA && folderB)
+            status = diffFolders(a, b, brief, out, err);
+        // A folder and a file: the file of that name in the folder, as diff
+        // takes them.
+        else if (diffFiles(folderA ? inFolder(a, fileNameOf(b)) : a,
+                           folderB ? inFolder(b, fileNameOf(a)) : b, brief, out))
+            status = kExitFinding;
+        out.flush();
+        return status;
+    } catch (const std::exception& error) {
+        out.flush();
+        err << errorLine(error) << "\n";
+        return kExitTrouble;
+    }
 }
 
 } // namespace zub

@@ -24,6 +24,14 @@ std::string errorLine(const std::exception& error);
 // on `err`. 0 when every file is clean.
 int runCheck(const std::vector<std::string>& files, std::ostream& err);
 
+// Compares two team files (a spreadsheet stands for the team file it
+// describes), or the team files of the same name in two folders: each
+// finding a line on `out`, as diff does, or with `brief` only whether they
+// differ. 0 the same, 1 different, 2 when a file or folder cannot be read
+// (said on `err`); it throws nothing.
+int runDiff(const std::string& a, const std::string& b, bool brief, std::ostream& out,
+            std::ostream& err);
+
 // The team file as a spreadsheet, into `outputFile` or, when that is empty,
 // onto `out`.
 int runExport(const std::string& teamFile, const std::string& outputFile, std::ostream& out);

@@ -20,12 +20,13 @@ constexpr const char* kProgram = ZUB_TEAM_PROGRAM_NAME;
 struct Request {
     std::vector<std::string> files;
     std::string output;
+    bool brief = false;
     BuildRequest build;
 };
 
 void describe(CLI::App& app, Request& request) {
-    app.description("Checks ZUB team files, turns them into spreadsheets (CSV) and back, and "
-                    "builds them from season statistics tables.");
+    app.description("Checks ZUB team files, compares them, turns them into spreadsheets (CSV) and "
+                    "back, and builds them from season statistics tables.");
     app.footer(std::string("The manual: ") + ZUB_TEAM_MANUAL + "\n");
     app.set_version_flag("--version", std::string(kProgram) + " " + ZUB_VERSION);
     app.require_subcommand(1, 1);
@@ -34,6 +35,16 @@ void describe(CLI::App& app, Request& request) {
         app.add_subcommand("check", "Check team files against the layout: one line per finding, "
                                     "FILE:LINE:COLUMN: error|warning: text");
     check->add_option("FILE", request.files, "Team files")->required();
+
+    CLI::App* diff = app.add_subcommand(
+        "diff", "Compare two team files by player and value: one line per finding, B:LINE: text; "
+                "exit 0 the same, 1 different, 2 trouble");
+    diff->add_option("FILE", request.files,
+                     "Two team files, spreadsheets (CSV) or folders of team files: the first, "
+                     "then the second, whose lines the findings name")
+        ->required()
+        ->expected(2);
+    diff->add_flag("-q,--brief", request.brief, "Only say whether they differ");
 
     CLI::App* exportCommand =
         app.add_subcommand("export", "Write a team file as a spreadsheet (CSV)");
@@ -109,6 +120,8 @@ int runTeamTool(const std::vector<std::string>& arguments, std::ostream& out, st
         const std::string command = app.get_subcommands().front()->get_name();
         if (command == "check")
             return runCheck(request.files, err);
+        if (command == "diff")
+            return runDiff(request.files[0], request.files[1], request.brief, out, err);
         if (command == "export")
             return runExport(request.files.front(), request.output, out);
         if (command == "import")

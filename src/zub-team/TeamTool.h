@@ -15,6 +15,7 @@ enum ExitStatus : int {
     kExitDone = 0,
     kExitFinding = 1, // a finding of check, or a command that failed
     kExitUsage = 2,
+    kExitTrouble = 2, // diff: a file that cannot be read, as diff says it
 };
 
 // Runs zub-team on its arguments (without the program's name): answers go to
