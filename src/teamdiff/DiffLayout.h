@@ -38,19 +38,19 @@ inline bool isPlayer(LineKind kind) {
 }
 
 struct DiffSection {
-    std::string word;          // the header line's first word ("*Pitchers")
-    bool pitchers = false;     // its player lines are pitchers
-    bool defenseWord = false;  // the header line carries the defense word
+    std::string word;         // the header line's first word ("*Pitchers")
+    bool pitchers = false;    // its player lines are pitchers
+    bool defenseWord = false; // the header line carries the defense word
 };
 
 struct DiffLayout {
     std::size_t slotWidth = 0;
-    DiffColumns name;                           // the player's name
-    std::vector<DiffColumns> batter;            // value columns by position, the name among them
+    DiffColumns name;                // the player's name
+    std::vector<DiffColumns> batter; // value columns by position, the name among them
     std::vector<DiffColumns> pitcher;
-    std::vector<DiffColumns> firstLine;         // the team header fields and the defense word
-    std::vector<DiffColumns> defenseHeader;     // a section header line that carries the word
-    std::vector<DiffSection> sections;          // the header lines after line 1
+    std::vector<DiffColumns> firstLine;     // the team header fields and the defense word
+    std::vector<DiffColumns> defenseHeader; // a section header line that carries the word
+    std::vector<DiffSection> sections;      // the header lines after line 1
 
     // The section a header line's first word opens; null for a word the
     // layout does not know.

@@ -62,6 +62,12 @@ int byteAt(std::string_view line, std::size_t position) {
 void compareBytes(std::string_view x, std::string_view y, std::size_t first, std::size_t last,
                   std::vector<std::string>& parts) {
     last = std::min(last, std::max(x.size(), y.size()));
+    // Spaces where the other line has ended: its length says so.
+    const std::string_view longer = x.size() > y.size() ? x : y;
+    const std::size_t shorter = std::min(x.size(), y.size());
+    if (first > shorter && last >= first &&
+        longer.substr(first - 1, last - first + 1).find_first_not_of(' ') == std::string_view::npos)
+        return;
     std::size_t from = first;
     while (from <= last && byteAt(x, from) == byteAt(y, from))
         ++from;
@@ -133,9 +139,12 @@ std::string lineChanges(const TeamText& a, std::size_t i, const TeamText& b, std
         }
         from = layout.slotWidth + 1;
     }
+    // Lines added or left around a line may give it its old number.
     if (place.outOfOrder && !slotMoved)
-        parts.push_back("moved from line " + std::to_string(place.lineA) + " to " +
-                        std::to_string(place.lineB));
+        parts.push_back(place.lineA == place.lineB
+                            ? "moved among the lines around it"
+                            : "moved from line " + std::to_string(place.lineA) + " to " +
+                                  std::to_string(place.lineB));
     for (const DiffColumns& column : layout.columns(kind, firstWordOf(y))) {
         if (column.first > from)
             compareBytes(x, y, from, column.first - 1, parts);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "LineMatch.h"
 
+#include "DiffText.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -45,8 +47,8 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t word) {
 // spaces, so that names sameKey takes as one hash alike.
 std::uint64_t hashKey(LineKind kind, std::string_view key) {
     std::uint64_t h = mix(0x5851F42D4C957F2Du, static_cast<std::uint64_t>(kind));
-    const std::size_t width = isPlayer(kind) ? diffLayout().name.last - diffLayout().name.first + 1
-                                             : key.size();
+    const std::size_t width =
+        isPlayer(kind) ? diffLayout().name.last - diffLayout().name.first + 1 : key.size();
     if (!isPlayer(kind))
         h = mix(h, key.size());
     for (std::size_t at = 0; at < width; at += 8) {
@@ -75,8 +77,8 @@ public:
     // belongs.
     template <typename Same> std::uint64_t& find(std::uint64_t hash, Same&& same) {
         const auto fragment = static_cast<std::uint32_t>(hash);
-        std::size_t at = static_cast<std::size_t>(
-            (static_cast<unsigned __int128>(hash) * m_slots.size()) >> 64);
+        std::size_t at =
+            static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * m_slots.size()) >> 64);
         for (;;) {
             std::uint64_t& slot = m_slots[at];
             if (slot == kEmpty ||
@@ -100,7 +102,7 @@ private:
 
 LineMatch::LineMatch(const TeamText& a, const TeamText& b) {
     matchByKey(a, b);
-    markOrder();
+    markOrder(a, b);
 }
 
 void LineMatch::matchByKey(const TeamText& a, const TeamText& b) {
@@ -178,7 +180,9 @@ void LineMatch::matchByKey(const TeamText& a, const TeamText& b) {
 }
 
 // The lines of one key in both files, each list in file order: first those
-// of the same slot number, in order, then the rest in order.
+// of the same slot number, in order, then the rest in order. Lines without
+// a name are no players but blank slots: only those of one slot number are
+// the same.
 void LineMatch::matchGroup(const TeamText& a, const TeamText& b, std::vector<std::uint32_t>& inA,
                            std::vector<std::uint32_t>& inB) {
     const auto slotOf = [](const TeamText& text, std::uint32_t line) {
@@ -186,12 +190,10 @@ void LineMatch::matchGroup(const TeamText& a, const TeamText& b, std::vector<std
     };
     std::vector<std::uint32_t> byA = inA;
     std::vector<std::uint32_t> byB = inB;
-    std::stable_sort(byA.begin(), byA.end(), [&](std::uint32_t x, std::uint32_t y) {
-        return slotOf(a, x) < slotOf(a, y);
-    });
-    std::stable_sort(byB.begin(), byB.end(), [&](std::uint32_t x, std::uint32_t y) {
-        return slotOf(b, x) < slotOf(b, y);
-    });
+    std::stable_sort(byA.begin(), byA.end(),
+                     [&](std::uint32_t x, std::uint32_t y) { return slotOf(a, x) < slotOf(a, y); });
+    std::stable_sort(byB.begin(), byB.end(),
+                     [&](std::uint32_t x, std::uint32_t y) { return slotOf(b, x) < slotOf(b, y); });
     for (std::size_t p = 0, q = 0; p < byA.size() && q < byB.size();) {
         const int order = slotOf(a, byA[p]).compare(slotOf(b, byB[q]));
         if (order == 0)
@@ -201,6 +203,9 @@ void LineMatch::matchGroup(const TeamText& a, const TeamText& b, std::vector<std
         else
             ++q;
     }
+    const std::uint32_t first = inA.front();
+    if (isPlayer(a.kind(first)) && trimmed(diffLayout().nameIn(a.line(first))).empty())
+        return;
     std::size_t q = 0;
     for (const std::uint32_t i : inA) {
         if (m_ofA[i] != kNoLine)
@@ -216,12 +221,19 @@ void LineMatch::matchGroup(const TeamText& a, const TeamText& b, std::vector<std
 // The longest run of pairs in the same order in both files (patience
 // sorting over A's lines in B's order) stays; the other pairs are out of
 // order. Most comparisons need none of it: their pairs are in order.
-void LineMatch::markOrder() {
+void LineMatch::markOrder(const TeamText& a, const TeamText& b) {
     const std::size_t nB = m_ofB.size();
+    const DiffLayout& layout = diffLayout();
+    // Pairs of players who changed slot take no part.
+    const auto ordered = [&](std::size_t j) {
+        const std::uint32_t i = m_ofB[j];
+        return i != kNoLine && (!isPlayer(b.kind(j)) || (m_stateB[j] & kEqual) ||
+                                layout.slotIn(a.line(i)) == layout.slotIn(b.line(j)));
+    };
     std::uint32_t last = 0;
     bool inOrder = true;
     for (std::size_t j = 0; j < nB && inOrder; ++j) {
-        if (m_ofB[j] == kNoLine)
+        if (!ordered(j))
             continue;
         inOrder = last <= m_ofB[j];
         last = m_ofB[j];
@@ -231,13 +243,12 @@ void LineMatch::markOrder() {
     std::vector<std::uint32_t> ends; // the B line that ends the best run of each length
     std::vector<std::uint32_t> before(nB, kNoLine);
     for (std::size_t j = 0; j < nB; ++j) {
-        const std::uint32_t i = m_ofB[j];
-        if (i == kNoLine)
+        if (!ordered(j))
             continue;
-        const auto at = std::lower_bound(ends.begin(), ends.end(), i,
-                                         [this](std::uint32_t end, std::uint32_t value) {
-                                             return m_ofB[end] < value;
-                                         });
+        const std::uint32_t i = m_ofB[j];
+        const auto at = std::lower_bound(
+            ends.begin(), ends.end(), i,
+            [this](std::uint32_t end, std::uint32_t value) { return m_ofB[end] < value; });
         if (at != ends.begin())
             before[j] = *(at - 1);
         if (at == ends.end())
@@ -246,6 +257,8 @@ void LineMatch::markOrder() {
             *at = static_cast<std::uint32_t>(j);
         m_stateB[j] |= kOutOfOrder;
     }
+    if (ends.empty())
+        return;
     for (std::uint32_t j = ends.back(); j != kNoLine; j = before[j])
         m_stateB[j] &= static_cast<std::uint8_t>(~kOutOfOrder);
 }

@@ -9,7 +9,8 @@
 // slot number, then in file order. Line 1's team header is matched with line
 // 1, and every other section header with the header of its first word.
 //
-// Then the order: of the pairs, the most that stand in the same order in
+// Then the order: of the pairs that kept their slot number (a player that
+// changed it has moved already), the most that stand in the same order in
 // both files are kept in order; the others are out of order (moved among
 // the lines). A file of n lines costs about 16 bytes a line while it is
 // matched and 9 after, besides the text's own 5 a line.
@@ -47,7 +48,7 @@ private:
         m_ofA[i] = j;
         m_ofB[j] = i;
     }
-    void markOrder();
+    void markOrder(const TeamText& a, const TeamText& b);
 
     std::vector<std::uint32_t> m_ofA;
     std::vector<std::uint32_t> m_ofB;

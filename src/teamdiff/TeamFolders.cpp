@@ -73,8 +73,7 @@ std::vector<FolderEntry> pairTeamFolders(const std::string& a, const std::string
             entries.push_back({inA[p++], FolderEntry::In::OnlyA});
         } else if (p == inA.size() || inB[q] < inA[p]) {
             entries.push_back({inB[q++], FolderEntry::In::OnlyB});
-        }
-        else {
+        } else {
             entries.push_back({inA[p], FolderEntry::In::Both});
             ++p;
             ++q;
@@ -93,9 +92,9 @@ std::string fileNameOf(const std::string& path) {
 
 std::string folderSummary(const FolderCounts& counts, const std::string& a, const std::string& b) {
     const std::size_t compared = counts.differ + counts.same + counts.failed;
-    std::string text = counted(compared, "file", "files") + ": " +
-                       std::to_string(counts.differ) + (counts.differ == 1 ? " differs" : " differ") +
-                       ", " + std::to_string(counts.same) + " the same";
+    std::string text = counted(compared, "file", "files") + ": " + std::to_string(counts.differ) +
+                       (counts.differ == 1 ? " differs" : " differ") + ", " +
+                       std::to_string(counts.same) + " the same";
     if (counts.failed)
         text += ", " + std::to_string(counts.failed) + " could not be compared";
     if (counts.onlyA)

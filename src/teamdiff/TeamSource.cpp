@@ -28,8 +28,7 @@ TextBuffer readWhole(const std::string& fileName) {
         if (bytes.capacity() == bytes.size())
             bytes.room(std::size_t{1} << 16);
         const std::size_t space = bytes.capacity() - bytes.size();
-        const std::optional<std::size_t> read =
-            file.readAt(bytes.size(), bytes.room(space), space);
+        const std::optional<std::size_t> read = file.readAt(bytes.size(), bytes.room(space), space);
         if (!read)
             throw EFOpenError(fileName);
         if (*read == 0)
