@@ -164,6 +164,8 @@ std::string lineChanges(const TeamText& a, std::size_t i, const TeamText& b, std
         parts.push_back("line end " + std::string(lineEndName(endX)) + std::string(kArrow) +
                         std::string(lineEndName(endY)));
 
+    if (parts.empty())
+        return {};
     std::string message = subjectOf(b, j) + ": ";
     for (std::size_t k = 0; k < parts.size(); ++k)
         message += (k > 0 ? ", " : "") + parts[k];
