@@ -38,8 +38,10 @@ for target in "${targets[@]}"; do
     # A roster of 37 lines is 3,442 bytes and a line may run to 4,095, so
     # the file and command inputs may be that long; a field is at most 18
     # positions, and longer edit scripts would only slow its target down.
+    # The comparison takes two files in one input.
     max_len=4200
     [ "$target" != masked_text ] || max_len=512
+    [ "$target" != team_diff ] || max_len=8400
     options=(-max_total_time="$seconds" -print_final_stats=1 -max_len="$max_len"
              -artifact_prefix="$dir/artifacts/$target-")
     [ -z "${ZUB_FUZZ_RUNS:-}" ] || options+=(-runs="$ZUB_FUZZ_RUNS")

@@ -89,6 +89,7 @@ TEST(TeamToolCommandLine, WrongUseExitsTwoWithUsageNamingTheOption) {
         {"UnknownCommand", {"frob", "x.dat"}, "'frob'"},
         {"UnknownOption", {"check", "--frob", "x.dat"}, "--frob"},
         {"CheckWithoutFiles", {"check"}, "FILE"},
+        {"DiffOfOneFile", {"diff", "a.dat"}, "FILE"},
         {"ImportWithoutOutput", {"import", "x.csv"}, "--output"},
         {"ExportOfTwoFiles", {"export", "a.dat", "b.dat"}, "TEAM"},
         {"BuildWithoutOutput", {"build", "t.csv"}, "--output"},
@@ -194,6 +195,73 @@ TEST_F(TeamTool, CheckSaysEachFindingAndGoesOnPastAFileItCannotRead) {
     EXPECT_NE(found.err.find("Cannot open file " + at("none.dat")), std::string::npos);
     EXPECT_NE(found.err.find(at("shifted.dat") + ":3:1: error: "), std::string::npos) << found.err;
     EXPECT_EQ(found.err.find(kSample), std::string::npos) << found.err;
+}
+
+TEST_F(TeamTool, DiffSaysWhatChangedAsDiffDoes) {
+    const std::string sample = readBytes(kSample);
+    std::string changed = sample;
+    changed.replace(changed.find("Trammell, D       412"), 21, "Trammell, D       413");
+    writeBytes(at("a.dat"), sample);
+    writeBytes(at("b.dat"), changed);
+    ASSERT_EQ(run({"export", at("b.dat"), "-o", at("b.csv")}).status, 0);
+    fs::create_directories(dir / "old");
+    fs::create_directories(dir / "new");
+    writeBytes(at("old/cubs.dat"), sample);
+    writeBytes(at("new/cubs.dat"), changed);
+    writeBytes(at("old/same.dat"), sample);
+    writeBytes(at("new/same.dat"), sample);
+    writeBytes(at("old/gone.dat"), sample);
+    writeBytes(at("new/notes.txt"), "not a team");
+    const std::string finding = ":2: Trammell, D: AB 412 \u2192 413\n";
+    const std::string newCubs = (dir / "new" / "cubs.dat").string();
+
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;
+        std::string err; // a piece of it
+    } cases[] = {
+        {"TheSame", {"diff", at("a.dat"), kSample}, 0, "", ""},
+        {"AValue", {"diff", at("a.dat"), at("b.dat")}, 1, at("b.dat") + finding, ""},
+        {"Brief",
+         {"diff", "--brief", at("a.dat"), at("b.dat")},
+         1,
+         "Files " + at("a.dat") + " and " + at("b.dat") + " differ\n",
+         ""},
+        {"ATableAsItsTeamFile", {"diff", at("b.dat"), at("b.csv")}, 0, "", ""},
+        {"ATableNamesItsRows",
+         {"diff", at("a.dat"), at("b.csv")},
+         1,
+         at("b.csv") + ":3: Trammell, D: AB 412 \u2192 413\n",
+         ""},
+        // As diff: the file of the same name in the folder.
+        {"AFolderAndAFile",
+         {"diff", at("old"), at("b.dat")},
+         2,
+         "",
+         "zub-team: Cannot open file " + (dir / "old" / "b.dat").string() + ": "},
+        {"Folders",
+         {"diff", at("old"), at("new")},
+         1,
+         newCubs + finding + "Only in " + at("old") +
+             ": gone.dat\n2 files: 1 differs, 1 the same; 1 file only in " + at("old") + "\n",
+         ""},
+        {"AMissingFile",
+         {"diff", at("a.dat"), at("none.dat")},
+         2,
+         "",
+         "zub-team: Cannot open file"},
+        {"NeitherFileNorFolder", {"diff", at("a.dat/x"), at("b.dat")}, 2, "", "zub-team: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome r = run(c.arguments);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.empty(), c.err.empty()) << r.err;
+    }
 }
 
 // Two teams of 1927 in the databank's own columns, with a traded pitcher's
