@@ -24,9 +24,10 @@ std::string editedFile;
 
 // The large file as a user's edits leave it: a value changed near the top
 // and in the last line, a line moved from near the top to near the end with
-// its slot, a player removed and one added in the middle.
-void writeEditedCopy() {
-    const std::string bytes = fileBytes(files->largeFile());
+// its slot, a player removed and one added in the middle. Made by a child
+// process, so that this one stays small for the memory counters.
+void writeEditedCopy(const std::string& from, const std::string& to) {
+    const std::string bytes = fileBytes(from);
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < bytes.size();) {
         const std::size_t end = bytes.find("\r\n", at);
@@ -46,8 +47,7 @@ void writeEditedCopy() {
     edited.reserve(bytes.size() + 100);
     for (const std::string& line : lines)
         edited += line + "\r\n";
-    editedFile = files->folder() + "/large-edited.dat";
-    plainWrite(editedFile, edited, false);
+    plainWrite(to, edited, false);
 }
 
 std::size_t compare(const std::string& a, const std::string& b) {
@@ -64,13 +64,11 @@ void diffTeam(benchmark::State& state, bool large) {
     state.counters["findings"] = static_cast<double>(compare(a, b));
     SideBySide timing({"floor"});
     for (auto _ : state)
-        timing.iteration(
-            state,
-            {[&] {
-                plainRead(a);
-                plainRead(b);
-            }},
-            [&] { compare(a, b); });
+        timing.iteration(state, {[&] {
+                             plainRead(a);
+                             plainRead(b);
+                         }},
+                         [&] { compare(a, b); });
     timing.report(state);
 }
 
@@ -95,7 +93,9 @@ void diffPeakMemory(benchmark::State& state) {
 }
 
 void registerAll() {
-    writeEditedCopy();
+    editedFile = files->folder() + "/large-edited.dat";
+    if (childPeakMiB("/proc/self/exe", {kChildFlag, "copy", files->largeFile(), editedFile}) < 0)
+        throw std::runtime_error("cannot write " + editedFile);
     // The blank roster against itself with one value: the small end.
     std::string blank = fileBytes(files->blankFile());
     blank.replace(blank.find("\r\n01") + 2 + 43, 3, " 20");
@@ -126,6 +126,8 @@ int main(int argc, char** argv) {
             zub::bench::plainRead(argv[3]);
         } else if (what == "diff") {
             zub::bench::compare(argv[2], argv[3]);
+        } else if (what == "copy") {
+            zub::bench::writeEditedCopy(argv[2], argv[3]);
         }
         return 0;
     }

@@ -88,6 +88,10 @@ public:
                 at = 0;
         }
     }
+    // The slot a key's probe starts at brought into the cache ahead of
+    // its find: the table is far larger than the cache, the lines are read
+    // in order.
+    void prefetch(std::uint64_t hash) const { __builtin_prefetch(&m_slots[home(hash)]); }
     static std::uint64_t entry(std::uint64_t hash, std::uint32_t line) {
         return (hash << 32) | line;
     }
@@ -95,7 +99,42 @@ public:
     static constexpr std::uint64_t kEmpty = kNoLine;
 
 private:
+    std::size_t home(std::uint64_t hash) const {
+        return static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * m_slots.size()) >>
+                                        64);
+    }
+
     std::vector<std::uint64_t> m_slots;
+};
+
+// The keys' hashes a few lines ahead of the line at hand, their slots
+// fetched meanwhile.
+class HashesAhead {
+public:
+    HashesAhead(const TeamText& text, const KeyTable& table) : m_text(text), m_table(table) {
+        for (std::size_t i = 0; i < kAhead && i < text.size(); ++i)
+            m_hashes[i] = ahead(i);
+    }
+    // Line i's hash; call for each line in order.
+    std::uint64_t take(std::size_t i) {
+        const std::uint64_t hash = m_hashes[i % kAhead];
+        if (i + kAhead < m_text.size())
+            m_hashes[i % kAhead] = ahead(i + kAhead);
+        return hash;
+    }
+
+private:
+    static constexpr std::size_t kAhead = 16;
+
+    std::uint64_t ahead(std::size_t i) const {
+        const std::uint64_t hash = hashKey(m_text.kind(i), keyOf(m_text, i));
+        m_table.prefetch(hash);
+        return hash;
+    }
+
+    const TeamText& m_text;
+    const KeyTable& m_table;
+    std::uint64_t m_hashes[kAhead] = {};
 };
 
 } // namespace
@@ -116,10 +155,11 @@ void LineMatch::matchByKey(const TeamText& a, const TeamText& b) {
     m_stateB.assign(nB, 0);
     {
         KeyTable table(nA);
+        HashesAhead hashesA(a, table);
         for (std::size_t i = 0; i < nA; ++i) {
             const LineKind kind = a.kind(i);
             const std::string_view key = keyOf(a, i);
-            const std::uint64_t hash = hashKey(kind, key);
+            const std::uint64_t hash = hashesA.take(i);
             std::uint64_t& slot = table.find(hash, [&](std::uint32_t other) {
                 return a.kind(other) == kind && sameKey(kind, keyOf(a, other), key);
             });
@@ -127,10 +167,11 @@ void LineMatch::matchByKey(const TeamText& a, const TeamText& b) {
                 chain[i] = KeyTable::lineOf(slot);
             slot = KeyTable::entry(hash, static_cast<std::uint32_t>(i));
         }
+        HashesAhead hashesB(b, table);
         for (std::size_t j = 0; j < nB; ++j) {
             const LineKind kind = b.kind(j);
             const std::string_view key = keyOf(b, j);
-            const std::uint64_t slot = table.find(hashKey(kind, key), [&](std::uint32_t other) {
+            const std::uint64_t slot = table.find(hashesB.take(j), [&](std::uint32_t other) {
                 return a.kind(other) == kind && sameKey(kind, keyOf(a, other), key);
             });
             if (slot == KeyTable::kEmpty)
