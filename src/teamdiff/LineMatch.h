@@ -12,8 +12,11 @@
 // Then the order: of the pairs that kept their slot number (a player that
 // changed it has moved already), the most that stand in the same order in
 // both files are kept in order; the others are out of order (moved among
-// the lines). A file of n lines costs about 16 bytes a line while it is
-// matched and 9 after, besides the text's own 5 a line.
+// the lines). Besides the texts' own 5 bytes a line (TeamText), matching
+// costs about 17 bytes a line of the first file (the key table, 12; the
+// chain of a key's lines, 4; how often the second has the key, 1) and 5 a
+// line of the second; the matches are 4 bytes a line of each, the order,
+// when it must be worked out, 8 a line of the second.
 
 #include "TeamText.h"
 
