@@ -5,7 +5,9 @@
 # whose name holds characters outside every ANSI code page: --version; a
 # team file exported (to a file and to standard output, the same bytes) and
 # imported back, byte for byte; check of that file (status 0, nothing said)
-# and of a broken copy (status 1, FILE:LINE:COLUMN); a command line it
+# and of a broken copy (status 1, FILE:LINE:COLUMN); diff of the same team
+# as a file and as its spreadsheet (status 0), of the broken copy (status 1,
+# FILE:LINE: text) and of a missing file (status 2); a command line it
 # refuses (status 2); a team built from small databank tables. The build
 # folder is $1 (default build/windows). Needs no display.
 set -euo pipefail
@@ -70,6 +72,17 @@ grep -q '^Peña-broken.dat:2:29: error: ' <<<"$err" && [ "$(wc -l <<<"$err")" = 
 run check --frob Peña.dat
 expect 2 "check with an unknown option"
 
+run diff Peña.dat Peña.csv
+expect 0 "diff of a team and its spreadsheet"
+[ -z "$err" ] && [ ! -s "$work/out" ] || fail "diff of a team and its spreadsheet said: $err"
+run diff Peña.dat Peña-broken.dat
+expect 1 "diff of a broken copy"
+[ "$(tr -d '\r' <"$work/out")" = "Peña-broken.dat:2: Trammell, D: AB 412 → 4x2" ] ||
+    fail "diff of a broken copy printed: $(cat "$work/out")"
+run diff Peña.dat Nobody.dat
+expect 2 "diff with a missing file"
+grep -q '^zub-team: Cannot open file Nobody.dat' <<<"$err" || fail "diff with a missing file said: $err"
+
 # Two teams of 1927 in the databank's own columns; Carmen Hill's two stints
 # for Pittsburgh add up to 200 innings.
 printf '%s\n' "playerID,yearID,stint,teamID,lgID,G,AB,R,H,2B,3B,HR,RBI,SB,CS,BB,SO" \
@@ -91,4 +104,5 @@ grep -q 'Hill, C           200 200' "$folder/1927PIT.dat" ||
 run check 1927PIT.dat
 expect 0 "check of the built team"
 
-echo "zub-team.sh: --version; export and import byte for byte; check 0, 1 and 2; build of a team"
+echo "zub-team.sh: --version; export and import byte for byte; check 0, 1 and 2; diff 0, 1 and 2;" \
+    "build of a team"
