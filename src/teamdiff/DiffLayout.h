@@ -68,6 +68,12 @@ struct DiffLayout {
         return line.substr(name.first - 1, name.last - name.first + 1);
     }
     std::string_view slotIn(std::string_view line) const { return line.substr(0, slotWidth); }
+    // Whether the slot place holds a slot number: digits, as the blank
+    // roster writes them.
+    bool numbered(std::string_view line) const {
+        return line.size() >= slotWidth &&
+               slotIn(line).find_first_not_of("0123456789") == std::string_view::npos;
+    }
 };
 
 const DiffLayout& diffLayout();

@@ -28,8 +28,11 @@ std::string shownBytes(std::string_view bytes) {
     return out;
 }
 
-std::string quotedBytes(std::string_view bytes) {
-    return "\"" + shownBytes(bytes) + "\"";
+std::string quotedBytes(std::string_view bytes, std::size_t most) {
+    std::string text = "\"" + shownBytes(bytes.substr(0, most)) + "\"";
+    if (bytes.size() > most)
+        text += "...";
+    return text;
 }
 
 std::string_view trimmed(std::string_view bytes) {

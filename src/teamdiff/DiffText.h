@@ -5,6 +5,7 @@
 // as "Peña", with every byte that would not print as itself escaped, so a
 // message never carries a raw control byte.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,9 @@ namespace zub {
 // their characters.
 std::string shownBytes(std::string_view bytes);
 
-// The same between double quotes.
-std::string quotedBytes(std::string_view bytes);
+// The same between double quotes; past `most` bytes cut, with "..." after
+// the quotes.
+std::string quotedBytes(std::string_view bytes, std::size_t most = std::string_view::npos);
 
 // Without the spaces around it.
 std::string_view trimmed(std::string_view bytes);

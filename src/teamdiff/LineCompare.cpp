@@ -14,8 +14,6 @@ namespace zub {
 namespace {
 
 constexpr std::string_view kArrow = " \u2192 ";
-// Bytes shown of a long run that differs; the comparison itself takes all.
-constexpr std::size_t kMostShown = 40;
 
 // The part of characters first..last (from 1) that a line reaches.
 struct Cut {
@@ -31,10 +29,7 @@ Cut cutOf(std::string_view line, std::size_t first, std::size_t last) {
 }
 
 std::string quotedPart(std::string_view bytes) {
-    std::string text = quotedBytes(bytes.substr(0, kMostShown));
-    if (bytes.size() > kMostShown)
-        text += "...";
-    return text;
+    return quotedBytes(bytes, kMostShown);
 }
 
 // A value as its text without the padding, "(blank)" when there is none;
@@ -87,6 +82,18 @@ void compareBytes(std::string_view x, std::string_view y, std::size_t first, std
 
 } // namespace
 
+std::string lineBytes(const TeamText& text, std::size_t i) {
+    const DiffLayout& layout = diffLayout();
+    const std::string_view line = text.line(i);
+    const bool known =
+        text.kind(i) == LineKind::FirstLine ||
+        (text.kind(i) == LineKind::Header && layout.section(firstWordOf(line))) ||
+        (isPlayer(text.kind(i)) && layout.numbered(line) && !trimmed(layout.nameIn(line)).empty());
+    if (known || trimmed(line.substr(std::min(line.size(), layout.slotWidth))).empty())
+        return {};
+    return " " + quotedBytes(line, kMostShown);
+}
+
 std::string_view lineEndName(std::string_view end) {
     if (end == "\r\n")
         return "CR LF";
@@ -103,11 +110,11 @@ std::string subjectOf(const TeamText& text, std::size_t i) {
     switch (text.kind(i)) {
     case LineKind::Batter:
     case LineKind::Pitcher:
+        if (!layout.numbered(line))
+            return "unnumbered line";
         if (const std::string_view name = trimmed(layout.nameIn(line)); !name.empty())
             return shownBytes(name);
-        if (const std::string_view slot = trimmed(layout.slotIn(line)); !slot.empty())
-            return "slot " + shownBytes(slot);
-        return "unnamed line";
+        return "slot " + shownBytes(layout.slotIn(line));
     case LineKind::FirstLine:
         return "team header";
     case LineKind::Header:

@@ -27,8 +27,17 @@ std::string lineChanges(const TeamText& a, std::size_t i, const TeamText& b, std
                         const PairPlace& place);
 
 // Who or what a line is in messages: a player's name (his slot number when
-// the name is blank), "team header", a section header's first word.
+// the name is blank; "unnumbered line" for one without a slot number),
+// "team header", a section header's first word.
 std::string subjectOf(const TeamText& text, std::size_t i);
+
+// Bytes shown of a long run that differs; the comparison itself takes all.
+inline constexpr std::size_t kMostShown = 40;
+
+// A line added or left that is neither a named player, a blank slot nor a
+// header of the layout, shown as its bytes after a space; empty for the
+// others.
+std::string lineBytes(const TeamText& text, std::size_t i);
 
 // How a line end is called: "CR LF", "CR", "LF", or "none".
 std::string_view lineEndName(std::string_view end);

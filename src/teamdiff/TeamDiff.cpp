@@ -16,13 +16,13 @@ namespace zub {
 namespace {
 
 // " in slot 05" after a player's name; nothing when the subject is the
-// slot already, or the slot is blank.
+// slot already, or the line has no slot number.
 std::string slotPart(const TeamText& text, std::size_t i, std::string_view before) {
     const DiffLayout& layout = diffLayout();
-    if (!isPlayer(text.kind(i)) || trimmed(layout.nameIn(text.line(i))).empty())
+    if (!isPlayer(text.kind(i)) || !layout.numbered(text.line(i)) ||
+        trimmed(layout.nameIn(text.line(i))).empty())
         return {};
-    const std::string_view slot = trimmed(layout.slotIn(text.line(i)));
-    return slot.empty() ? std::string() : std::string(before) + "slot " + shownBytes(slot);
+    return std::string(before) + "slot " + shownBytes(layout.slotIn(text.line(i)));
 }
 
 // What follows a NUL byte: the editor reads none of it, but it is the file's.
@@ -78,14 +78,16 @@ std::size_t diffTeams(const TeamSide& a, const TeamSide& b, const DiffSink& sink
     for (std::size_t j = 0; j <= countB; ++j) {
         for (; next < left.size() && left[next].first == j; ++next) {
             const std::uint32_t i = left[next].second;
-            say(numberB(j), subjectOf(textA, i) + ": left" + slotPart(textA, i, " ") + " (" +
-                                a.name + ":" + std::to_string(numberA(i)) + ")");
+            say(numberB(j), subjectOf(textA, i) + ": left" + slotPart(textA, i, " ") +
+                                lineBytes(textA, i) + " (" + a.name + ":" +
+                                std::to_string(numberA(i)) + ")");
         }
         if (j == countB)
             break;
         const std::uint32_t i = match.ofB(j);
         if (i == kNoLine) {
-            say(numberB(j), subjectOf(textB, j) + ": added" + slotPart(textB, j, " in "));
+            say(numberB(j),
+                subjectOf(textB, j) + ": added" + slotPart(textB, j, " in ") + lineBytes(textB, j));
             continue;
         }
         if (match.knownEqual(j) && !match.outOfOrder(j))
