@@ -3,6 +3,7 @@
 #include "LineCompare.h"
 
 #include "DiffText.h"
+#include "QuotedInput.h"
 
 #include <algorithm>
 #include <limits>
@@ -28,6 +29,7 @@ Cut cutOf(std::string_view line, std::size_t first, std::size_t last) {
     return {line.substr(first - 1, end - first + 1), line.size() >= last};
 }
 
+// A long run that differs is shown in part; the comparison takes it all.
 std::string quotedPart(std::string_view bytes) {
     return quotedBytes(bytes, kMostShown);
 }
@@ -43,7 +45,7 @@ std::pair<std::string, std::string> shownValues(Cut x, Cut y) {
         if (quote)
             return quotedPart(cut.bytes);
         const std::string_view text = trimmed(cut.bytes);
-        return text.empty() ? std::string("(blank)") : shownBytes(text);
+        return text.empty() ? std::string("(blank)") : bareBytes(text);
     };
     return {shown(x), shown(y)};
 }
@@ -113,14 +115,14 @@ std::string subjectOf(const TeamText& text, std::size_t i) {
         if (!layout.numbered(line))
             return "unnumbered line";
         if (const std::string_view name = trimmed(layout.nameIn(line)); !name.empty())
-            return shownBytes(name);
-        return "slot " + shownBytes(layout.slotIn(line));
+            return bareBytes(name);
+        return "slot " + bareBytes(layout.slotIn(line));
     case LineKind::FirstLine:
         return "team header";
     case LineKind::Header:
         break;
     }
-    return shownBytes(firstWordOf(line));
+    return bareBytes(firstWordOf(line));
 }
 
 std::string lineChanges(const TeamText& a, std::size_t i, const TeamText& b, std::size_t j,

@@ -31,9 +31,6 @@ std::string lineChanges(const TeamText& a, std::size_t i, const TeamText& b, std
 // "team header", a section header's first word.
 std::string subjectOf(const TeamText& text, std::size_t i);
 
-// Bytes shown of a long run that differs; the comparison itself takes all.
-inline constexpr std::size_t kMostShown = 40;
-
 // A line added or left that is neither a named player, a blank slot nor a
 // header of the layout, shown as its bytes after a space; empty for the
 // others.

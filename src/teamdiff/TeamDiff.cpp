@@ -22,7 +22,7 @@ std::string slotPart(const TeamText& text, std::size_t i, std::string_view befor
     if (!isPlayer(text.kind(i)) || !layout.numbered(text.line(i)) ||
         trimmed(layout.nameIn(text.line(i))).empty())
         return {};
-    return std::string(before) + "slot " + shownBytes(layout.slotIn(text.line(i)));
+    return std::string(before) + "slot " + bareBytes(layout.slotIn(text.line(i)));
 }
 
 // What follows a NUL byte: the editor reads none of it, but it is the file's.

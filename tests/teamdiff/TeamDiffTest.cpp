@@ -84,7 +84,7 @@ TEST(TeamDiff, NamesEachKindOfChange) {
         {"OnlyThePaddingChanged",
          [](Lines& l) { put(l, 1, 44, "40 "); },
          nullptr,
-         {"b.dat:2: Trammell, D: HR \" 40\" \u2192 \"40 \""}},
+         {"b.dat:2: Trammell, D: HR ' 40' \u2192 '40 '"}},
         {"APlayerSwitch",
          [](Lines& l) {
              std::swap(l[2], l[4]);
@@ -134,18 +134,18 @@ TEST(TeamDiff, NamesEachKindOfChange) {
              put(l, 10, 28, "INN");
          },
          nullptr,
-         {"b.dat:11: *Pitchers: bytes 29-30 \"nn\" \u2192 \"NN\"",
-          "b.dat:12: Raines, H: bytes 3-4 \"  \" \u2192 \"xy\"",
-          "b.dat:13: Puckett, J: byte 79 \" \" \u2192 \"\\x09\""}},
+         {"b.dat:11: *Pitchers: bytes 29-30 'nn' \u2192 'NN'",
+          "b.dat:12: Raines, H: bytes 3-4 '  ' \u2192 'xy'",
+          "b.dat:13: Puckett, J: byte 79 ' ' \u2192 byte 0x09"}},
         {"AShortLine",
          [](Lines& l) { l[12].resize(66); },
          nullptr,
-         {"b.dat:13: Puckett, J: L 10 \u2192 \" 1\", S 14 \u2192 (none), Gam 33 \u2192 (none), "
+         {"b.dat:13: Puckett, J: L 10 \u2192 ' 1', S 14 \u2192 (none), Gam 33 \u2192 (none), "
           "ST 8 \u2192 (none), HC A \u2192 (none), length 81 \u2192 66"}},
         {"PastTheLayout",
          [](Lines& l) { l[1] += "  x"; },
          nullptr,
-         {"b.dat:2: Trammell, D: bytes 99-101 (none) \u2192 \"  x\", length 98 \u2192 101"}},
+         {"b.dat:2: Trammell, D: bytes 99-101 (none) \u2192 '  x', length 98 \u2192 101"}},
         {"ALineEnd",
          nullptr,
          [](std::string& b) { b.replace(b.find("\r\n02"), 2, "\n"); },
@@ -161,17 +161,23 @@ TEST(TeamDiff, NamesEachKindOfChange) {
         {"ALinePastTheLayout",
          [](Lines& l) { l.push_back("hello world"); },
          nullptr,
-         {"b.dat:38: unnumbered line: added \"hello world\""}},
+         {"b.dat:38: unnumbered line: added 'hello world'"}},
         {"BytesAfterANul",
          nullptr,
          [](std::string& b) { b += std::string("\0junk", 5); },
          {"b.dat:37: end of file: a NUL byte and what follows it added (5 bytes; the editor "
           "reads nothing from there)"}},
-        {"NamesAsUtf8AndControlBytesEscaped",
-         [](Lines& l) { put(l, 1, 10, "Tr\x82mmell\x01"); },
+        {"NamesAsUtf8",
+         [](Lines& l) { put(l, 1, 10, "Tr\x82mmell"); },
          nullptr,
          {"b.dat:2: Trammell, D: left slot 01 (a.dat:2)",
-          "b.dat:2: Tr\u201Ammell\\x01 D: added in slot 01"}},
+          "b.dat:2: Tr\u201Ammell, D: added in slot 01"}},
+        {"ControlBytesAsTheirNumbers",
+         [](Lines& l) { put(l, 1, 10, "Tr\x01"); },
+         nullptr,
+         {"b.dat:2: Trammell, D: left slot 01 (a.dat:2)",
+          "b.dat:2: byte 0x54 0x72 0x01 0x6D 0x6D 0x65 0x6C 0x6C 0x2C 0x20 0x44: added in slot "
+          "01"}},
     };
     const std::string a = sampleBytes();
     for (const auto& c : cases) {
