@@ -96,6 +96,7 @@ DiffLayout buildDiffLayout() {
     while (end < first.size() && first[end] != other[end])
         ++end;
     const DiffColumns defense{"defense word", at + 1, end};
+    layout.headerMark = first.front();
     layout.defenseHeader = {defense};
     layout.firstLine = teamHeaderColumns(first.size());
     layout.firstLine.push_back(defense);
@@ -106,7 +107,7 @@ DiffLayout buildDiffLayout() {
     buildBlankRoster(blank, word);
     for (int i = 1; i < blank.count(); ++i) {
         const std::string_view line = blank.get(i);
-        if (line.front() != '*')
+        if (!layout.isHeader(line))
             continue;
         DiffSection section;
         section.word = std::string(firstWordOf(line));

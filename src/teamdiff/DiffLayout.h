@@ -45,6 +45,7 @@ struct DiffSection {
 
 struct DiffLayout {
     std::size_t slotWidth = 0;
+    char headerMark = 0;             // the first character of a section header line
     DiffColumns name;                // the player's name
     std::vector<DiffColumns> batter; // value columns by position, the name among them
     std::vector<DiffColumns> pitcher;
@@ -60,6 +61,9 @@ struct DiffLayout {
     // compared as bytes.
     const std::vector<DiffColumns>& columns(LineKind kind, std::string_view word) const;
 
+    bool isHeader(std::string_view line) const {
+        return !line.empty() && line.front() == headerMark;
+    }
     // The part of a player line's name, or of its slot number, that the
     // line reaches.
     std::string_view nameIn(std::string_view line) const {

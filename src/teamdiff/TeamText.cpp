@@ -53,7 +53,7 @@ TeamText::TeamText(std::string_view bytes, const std::string& name) : m_bytes(by
         const std::size_t j = ends.next(i);
         const std::string_view line = bytes.substr(i, j - i);
         LineKind kind = pitchers ? LineKind::Pitcher : LineKind::Batter;
-        if (!line.empty() && line.front() == '*') {
+        if (layout.isHeader(line)) {
             if (m_kinds.size() == 0) {
                 kind = LineKind::FirstLine;
             } else {
