@@ -3,6 +3,7 @@
 // Roster bytes shown as Windows-1252 characters: each byte has exactly one
 // character and comes back as itself; a character without a byte is refused.
 #include "Cp1252.h"
+#include "Utf8.h"
 
 #include <gtest/gtest.h>
 

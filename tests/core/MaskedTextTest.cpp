@@ -4,6 +4,7 @@
 // positions, how a text set by the program is taken and read back, and what
 // typing, Backspace and Delete do.
 #include "MaskedText.h"
+#include "Cp1252.h"
 
 #include <gtest/gtest.h>
 
