@@ -3,9 +3,10 @@
 #pragma once
 // The masked-text engine behind every entry field, free of any widget.
 //
-// The mask is read as MaskPositions.h says; a letter or digit is one as
-// Cp1252.h's table says (isLetterOrDigit). The engine holds one character per position, or nothing
-// for an empty one; that is the whole state of a field.
+// The mask is read as MaskPositions.h says, and a letter or digit is one as
+// Cp1252.h's table says (isLetterOrDigit). The engine holds one character
+// per position, or nothing for an empty one; that is the whole state of a
+// field.
 
 #include "TextField.h"
 

@@ -22,9 +22,9 @@ inline constexpr std::size_t kTeamHeaderEnd = kTeamHeaderFields[kTeamCodeField].
 void decodeTeamHeader(const LineList& roster, TextField& league, TextField& division,
                       TextField& year, TextField& teamCode);
 
-// Button8Click: the four fields back into line 0, in place. Line 0 is replaced
-// only at the end, so a line shorter than kTeamHeaderEnd characters (ERangeError) or an
-// empty roster (EListError(0)) changes nothing.
+// Button8Click: the four fields back into line 0, in place. Line 0 is
+// replaced only at the end, so a line shorter than kTeamHeaderEnd characters
+// (ERangeError) or an empty roster (EListError(0)) changes nothing.
 void writeTeamHeader(LineList& roster, const TextField& league, const TextField& division,
                      const TextField& year, const TextField& teamCode);
 

@@ -275,7 +275,8 @@ void TeamRoster::build() {
         const std::int64_t gsB = b.player->value(Stat::GamesStarted);
         return gsA != gsB ? gsA > gsB : a.name < b.name;
     });
-    place(pitchers, kPitchersSection.firstSlot, kPitchersSection.slotCount, 0, 0, lines, "pitchers");
+    place(pitchers, kPitchersSection.firstSlot, kPitchersSection.slotCount, 0, 0, lines,
+          "pitchers");
 
     LineList roster;
     buildBlankRoster(roster, std::string(kDefenseWords[0]));

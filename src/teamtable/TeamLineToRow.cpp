@@ -205,11 +205,11 @@ TeamRowKind TeamRowKinds::next(std::string_view line) {
     if (line.starts_with('*')) {
         if (first)
             return TeamRowKind::Team;
-        if (line.starts_with("*Pitchers")) {
+        if (line.starts_with(kPitchersSection.word)) {
             m_pitchers = true;
             return TeamRowKind::Pitchers;
         }
-        if (line.starts_with("*Bench")) {
+        if (line.starts_with(kBenchSection.word)) {
             m_pitchers = false;
             return TeamRowKind::Bench;
         }
