@@ -177,7 +177,7 @@ private:
         if (line.size() >= width) {
             found = 0;
             for (std::size_t k = 0; k < width && found >= 0; ++k)
-                found = line[k] >= '0' && line[k] <= '9' ? found * 10 + (line[k] - '0') : -1;
+                found = isDigit(line[k]) ? found * 10 + (line[k] - '0') : -1;
         }
         m_expectedSlot = found >= 0 ? found + 1 : expected + 1;
         if (expected > m_layout.lastSlot())
