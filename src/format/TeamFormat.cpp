@@ -14,11 +14,4 @@ std::string sectionHeaderLine(const SectionFormat& section, std::string_view def
     return line;
 }
 
-const SectionFormat* sectionOfSlot(int slot) {
-    for (const SectionFormat& section : kSections)
-        if (slot >= section.firstSlot && slot < section.firstSlot + section.slotCount)
-            return &section;
-    return nullptr;
-}
-
 } // namespace zub

@@ -76,8 +76,9 @@ inline constexpr int kLastSlot = kBenchSection.firstSlot + kBenchSection.slotCou
 // in the other batter header lines, over the batter's DEF column.
 inline constexpr Columns kDefenseColumns{62, 64};
 inline constexpr std::array<std::string_view, 2> kDefenseWords{"DEF", "ERR"};
-// The lines besides line 0 that carry the word, by their first characters:
-// "*Bench" and the "* Batters" line of older files.
+// The lines besides line 0 whose word the toggle switches, by their first
+// three characters: the "*Bench" header, and any loaded line that begins
+// with an asterisk, a space and a capital B.
 inline constexpr std::array<std::string_view, 2> kDefenseLineStarts{"* B", "*Be"};
 
 // What a column holds: a right-aligned number, a text (the name), one letter
@@ -146,29 +147,14 @@ inline constexpr std::array<ValueFormat, 21> kPlayerValues{{
 // clang-format on
 
 // The rows of kPlayerValues by what they hold, for the places that name one.
+// clang-format off
 enum PlayerValue {
-    kPosValue,
-    kNameValue,
-    kAtBatsValue,
-    kHitsValue,
-    kDoublesValue,
-    kTriplesValue,
-    kHomeRunsValue,
-    kWalksValue,
-    kStrikeOutsValue,
-    kRbiValue,
-    kHandValue,
-    kDefenseValue,
-    kStolenBasesValue,
-    kCaughtStealingValue,
-    kGamesValue,
-    kStartsValue,
-    kHcValue,
-    kGamP1Value,
-    kGamP2Value,
-    kGamP3Value,
-    kGamP4Value,
+    kPosValue, kNameValue, kAtBatsValue, kHitsValue, kDoublesValue, kTriplesValue, kHomeRunsValue,
+    kWalksValue, kStrikeOutsValue, kRbiValue, kHandValue, kDefenseValue, kStolenBasesValue,
+    kCaughtStealingValue, kGamesValue, kStartsValue, kHcValue,
+    kGamP1Value, kGamP2Value, kGamP3Value, kGamP4Value,
 };
+// clang-format on
 
 constexpr const Columns& columnsOf(const ValueFormat& value, bool pitcher) {
     return pitcher ? value.pitcher : value.batter;
@@ -228,8 +214,5 @@ static_assert(formatcheck::sectionsFollow(), "the sections' slots or headings di
 // characters: a shorter word leaves the line shorter, as the editor always
 // wrote it).
 std::string sectionHeaderLine(const SectionFormat& section, std::string_view defenseWord);
-
-// The section a slot stands in; nullptr outside 1..kLastSlot.
-const SectionFormat* sectionOfSlot(int slot);
 
 } // namespace zub
