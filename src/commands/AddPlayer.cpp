@@ -4,16 +4,17 @@
 
 #include "BlankRoster.h"
 #include "SlotNumber.h"
+#include "TeamFormat.h"
 
 namespace zub {
 
 namespace {
-constexpr int kMostSlots = 34;
-}
+// The section header lines and every slot of the format fill the roster.
+constexpr int kFullRoster = static_cast<int>(kSections.size()) + kLastSlot;
+} // namespace
 
 AddPlayerResult addPlayer(LineList& roster) {
-    // Three section header lines and 34 slots fill the roster.
-    if (roster.count() - 2 > kMostSlots)
+    if (roster.count() >= kFullRoster)
         return {true, -1};
 
     const int last = roster.count() - 1;

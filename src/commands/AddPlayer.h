@@ -16,11 +16,12 @@ struct AddPlayerResult {
     int selected = -1;       // the new line's index, when one was appended
 };
 
-// Refuses (rosterFull) at 37 lines or more. The new number comes from the
-// last line before anything is appended, so when it cannot be read (an empty
-// roster, a last line shorter than 2 characters or not beginning with a
-// number, "*B" of a bench header for one) the error is thrown and the roster
-// stays as it was.
+// Refuses (rosterFull) once the roster has as many lines as the blank roster
+// (the format's section headers and slots) or more. The new number comes
+// from the last line before anything is appended, so when it cannot be read
+// (an empty roster, a last line shorter than 2 characters or not beginning
+// with a number, "*B" of a bench header for one) the error is thrown and the
+// roster stays as it was.
 AddPlayerResult addPlayer(LineList& roster);
 
 } // namespace zub

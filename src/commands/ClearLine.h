@@ -10,10 +10,10 @@
 
 namespace zub {
 
-// The line becomes 98 characters under a batter type and 81 under "Pitcher",
-// whatever it held, a section header line included. No selection (-1) or a
-// line shorter than 2 characters throws before anything changes; the team
-// header fields keep their texts.
+// The line becomes a blank line of the batter's length under a batter type
+// and of the pitcher's under "Pitcher" (TeamFormat.h), whatever it held, a section header line
+// included. No selection (-1) or a line shorter than 2 characters throws before anything changes;
+// the team header fields keep their texts.
 void clearLine(LineList& roster, int selected, PlayerType type, EntryFields& fields);
 
 } // namespace zub

@@ -4,12 +4,14 @@
 
 #include "Chars.h"
 #include "SlotNumber.h"
+#include "TeamFormat.h"
 
 namespace zub {
 
 namespace {
-constexpr int kFirstRemovableSlot = 10;
-}
+// The starting batters' slots stay.
+constexpr int kFirstRemovableSlot = kStartersSection.firstSlot + kStartersSection.slotCount;
+} // namespace
 
 int removeSlot(LineList& roster, int selected) {
     if (selected == -1)

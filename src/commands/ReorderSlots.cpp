@@ -4,18 +4,21 @@
 
 #include "BlankRoster.h"
 #include "Chars.h"
+#include "TeamFormat.h"
 
 namespace zub {
 
 void reorderSlots(LineList& roster) {
-    // Character 1 of every line is read, character 2 of a player line is
-    // written: both must be there before anything is written. Only a line
-    // shorter than two characters can fail, so the others' characters are
-    // not read here: on a long roster this pass costs the line lengths only.
+    // Character 1 of every line is read, the slot's last character of a
+    // player line is written: both must be there before anything is
+    // written. Only a line shorter than the slot can fail, so the others'
+    // characters are not read here: on a long roster this pass costs the
+    // line lengths only.
+    constexpr auto kSlotEnd = static_cast<std::size_t>(kSlotColumns.last);
     for (int i = 0; i < roster.count(); ++i) {
         const std::string_view line = roster.get(i);
-        if (line.size() < 2 && charAt(line, 1) != '*')
-            charAt(line, 2);
+        if (line.size() < kSlotEnd && charAt(line, 1) != '*')
+            charAt(line, kSlotColumns.last);
     }
     renumberSlots(roster);
 }
@@ -27,7 +30,7 @@ void renumberSlots(LineList& roster) {
     for (int i = 0; i < roster.count(); ++i) {
         if (roster.get(i)[0] == '*')
             continue;
-        roster.patch(i, 1, twoDigitSlot(number));
+        roster.patch(i, kSlotColumns.first, twoDigitSlot(number));
         ++number;
     }
 }

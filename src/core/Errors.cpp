@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "Errors.h"
 
-#include "Cp1252.h"
+#include "Utf8.h"
 
 #include <climits>
 

@@ -2,46 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "MaskedText.h"
 
+#include "Cp1252.h"
+#include "MaskPositions.h"
+
 #include <algorithm>
 
 namespace zub {
 
-bool isLetterOrDigit(char ch) {
-    const auto c = static_cast<unsigned char>(ch);
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-        return true;
-    switch (c) {
-    case 0x83: // f with hook
-    case 0x8A: // S caron
-    case 0x8C: // OE
-    case 0x8E: // Z caron
-    case 0x9A:
-    case 0x9C:
-    case 0x9E:
-    case 0x9F: // Y diaeresis
-    case 0xAA: // feminine ordinal
-    case 0xB5: // micro
-    case 0xBA: // masculine ordinal
-        return true;
-    default:
-        return c >= 0xC0 && c != 0xD7 && c != 0xF7;
-    }
-}
-
 MaskedText::MaskedText(const std::string& mask) : m_mask(mask) {
-    const std::string positions = mask.substr(0, mask.find(';'));
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        const char m = positions[i];
-        if (m == '!') {
-            m_fillFromRight = true;
-        } else if (m == '\\' && i + 1 < positions.size()) {
-            m_slots.push_back({0, positions[++i]});
-        } else if (m == '9' || m == 'A' || m == 'a' || m == 'c') {
-            m_slots.push_back({m, 0});
-        } else {
-            m_slots.push_back({0, m});
-        }
-    }
+    m_fillFromRight = forEachMaskPosition(mask, [&](MaskPosition p) {
+        m_slots.push_back({p.kind, p.kind ? char(0) : p.fixed});
+    });
 }
 
 std::string MaskedText::textWith(char empty) const {
@@ -110,17 +81,14 @@ bool MaskedText::isRequired(int position) const {
 bool MaskedText::accepts(int position, char c) const {
     switch (m_slots.at(static_cast<std::size_t>(position)).kind) {
     case '9':
-        return c >= '0' && c <= '9';
+        return isDigit(c);
     case 'A':
     case 'a':
         return isLetterOrDigit(c);
-    case 'c': {
+    case 'c':
         // Any character, but no control character: neither the C0 ones nor
         // DEL nor the five bytes that Windows-1252 leaves undefined.
-        const auto b = static_cast<unsigned char>(c);
-        return b >= ' ' && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 &&
-               b != 0x9D;
-    }
+        return !isControlOrUndefined(c);
     default:
         return false;
     }

@@ -3,12 +3,10 @@
 #pragma once
 // The masked-text engine behind every entry field, free of any widget.
 //
-// A mask such as "!999\-A;1;_" has, before its first ";", one position per
-// character: "9" a digit, "A" a required letter or digit, "a" an optional
-// letter or digit, "c" any character, "\x" the fixed character x. A leading
-// "!" makes a part that is set too short fill its positions from the right.
-// The engine holds one character per position, or nothing for an empty one;
-// that is the whole state of a field.
+// The mask is read as MaskPositions.h says, and a letter or digit is one as
+// Cp1252.h's table says (isLetterOrDigit). The engine holds one character
+// per position, or nothing for an empty one; that is the whole state of a
+// field.
 
 #include "TextField.h"
 
@@ -86,9 +84,5 @@ private:
     bool m_fillFromRight = false;
     std::vector<Slot> m_slots;
 };
-
-// A letter or digit as the mask positions "A" and "a" understand it, for a
-// Windows-1252 byte (accented letters included).
-bool isLetterOrDigit(char c);
 
 } // namespace zub

@@ -26,10 +26,9 @@ std::size_t asciiEnd(std::string_view text, std::size_t at) {
     return at;
 }
 
-// The length of the sequence starting at `text[at]` and its character, or 0
-// for an invalid one; -1 when the text ends inside a sequence that is valid
-// so far.
-int sequenceAt(std::string_view text, std::size_t at, char32_t& character) {
+} // namespace
+
+int utf8SequenceAt(std::string_view text, std::size_t at, char32_t& character) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
     if (lead < 0x80) {
@@ -71,8 +70,6 @@ int sequenceAt(std::string_view text, std::size_t at, char32_t& character) {
     return length;
 }
 
-} // namespace
-
 bool isAscii(std::string_view text) {
     return asciiEnd(text, 0) == text.size();
 }
@@ -81,7 +78,7 @@ bool isValidUtf8(std::string_view text, bool mayBeCut) {
     std::size_t at = 0;
     while ((at = asciiEnd(text, at)) < text.size()) {
         char32_t character;
-        const int length = sequenceAt(text, at, character);
+        const int length = utf8SequenceAt(text, at, character);
         if (length == -1)
             return mayBeCut;
         if (length == 0)
@@ -89,6 +86,26 @@ bool isValidUtf8(std::string_view text, bool mayBeCut) {
         at += static_cast<std::size_t>(length);
     }
     return true;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string cp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    appendCp1252AsUtf8(out, bytes);
+    return out;
 }
 
 void appendCp1252AsUtf8(std::string& out, std::string_view bytes) {
@@ -106,7 +123,7 @@ bool utf8ToCp1252(std::string_view text, std::string& out) {
         if ((at = end) == text.size())
             break;
         char32_t character;
-        const int length = sequenceAt(text, at, character);
+        const int length = utf8SequenceAt(text, at, character);
         char byte;
         if (length <= 0 || !unicodeToCp1252(character, byte))
             return false;

@@ -1,31 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
 // SPDX-License-Identifier: MIT
 #pragma once
-// The 25 entry fields: mask, width, label and the columns of each layout. The
-// window builds its fields from this table; reading and applying a player line
-// walk it. Rows are in the order in which a player line is read into the
-// fields and written back.
+// The 25 entry fields: which MaskEdit shows which value of the team format
+// (TeamFormat.h: mask, captions, columns), under which labels. The window
+// builds its fields from this table; reading and applying a player line walk
+// it. Rows are in the order in which a player line is read into the fields
+// and written back.
 
 #include "PlayerType.h"
+#include "TeamFormat.h"
 
 #include <array>
 #include <string_view>
 
 namespace zub {
-
-// A run of characters of a player line, 1-based and inclusive.
-struct Columns {
-    int first = 0; // 0: the layout has no column for the field (it is disabled)
-    int last = 0;
-    // The column is read and written only when the line reaches its last
-    // character (the later Gam-P values of a batter, HC of a pitcher).
-    bool optional = false;
-
-    constexpr bool exists() const { return first > 0; }
-    // Whether a line of `length` characters holds the column: a column that
-    // is not optional always counts, and a line too short for it is an error.
-    constexpr bool inLineOf(int length) const { return !optional || length >= last; }
-};
 
 struct FieldLayout {
     int number; // MaskEdit<number>
@@ -40,40 +28,60 @@ struct FieldLayout {
     Columns pitcher;
 };
 
-inline constexpr std::string_view kGamPMask = "!999\\-A;1;_";
 inline constexpr int kEntryFieldCount = 25;
 inline constexpr int kPlayerFieldCount = 21;
 
+// A player field: the format's value column, shown in MaskEdit<number> under
+// its labels.
+constexpr FieldLayout playerField(int number, int batterLabel, int pitcherLabel,
+                                  const ValueFormat& value) {
+    return {number,       value.mask,          maskWidth(value.mask), value.emptyText,
+            batterLabel,  value.batterCaption, pitcherLabel,          value.pitcherCaption,
+            value.batter, value.pitcher};
+}
+// A team header field: line 0 holds it (TeamHeader), no player column.
+constexpr FieldLayout headerField(int number, int label, const HeaderFieldFormat& field) {
+    return {number,
+            field.mask,
+            maskWidth(field.mask),
+            field.emptyText,
+            label,
+            field.caption,
+            label,
+            field.caption,
+            {},
+            {}};
+}
+
 // clang-format off
 inline constexpr std::array<FieldLayout, kEntryFieldCount> kEntryLayout{{
-    // number, mask, width, empty text, batter label/caption, pitcher label/caption, batter, pitcher
-    {1,  "!99;1;_",                 2,  "  ",                 23, "Pos",  23, "Pos",  {7, 8},   {7, 8}},
-    {2,  "!cccccccccccccccccc;1;_", 18, "                  ", 1,  "Name", 1,  "Name", {10, 27}, {10, 27}},
-    {3,  "!999;1;_",                3,  "   ",                2,  "AB",   2,  "INN",  {28, 30}, {28, 30}},
-    {4,  "!999;1;_",                3,  "   ",                3,  "H",    3,  "H",    {32, 34}, {32, 34}},
-    {5,  "!999;1;_",                3,  "   ",                4,  "2B",   4,  "2B",   {36, 38}, {36, 38}},
-    {6,  "!999;1;_",                3,  "   ",                5,  "3B",   5,  "3B",   {40, 42}, {40, 42}},
-    {7,  "!999;1;_",                3,  "   ",                6,  "HR",   6,  "HR",   {44, 46}, {44, 46}},
-    {8,  "!999;1;_",                3,  "   ",                7,  "BB",   7,  "BB",   {48, 50}, {48, 50}},
-    {9,  "!999;1;_",                3,  "   ",                8,  "SO",   8,  "SO",   {52, 54}, {52, 54}},
-    {10, "!999;1;_",                3,  "   ",                9,  "RBI",  9,  "ERA",  {56, 58}, {56, 58}},
-    {11, "!A;1;_",                  1,  " ",                  10, "B",    10, "T",    {60, 60}, {60, 60}},
+    // MaskEdit number, batter label, pitcher label, what it holds
+    playerField(1,  23, 23, kPlayerValues[kPosValue]),
+    playerField(2,  1,  1,  kPlayerValues[kNameValue]),
+    playerField(3,  2,  2,  kPlayerValues[kAtBatsValue]),
+    playerField(4,  3,  3,  kPlayerValues[kHitsValue]),
+    playerField(5,  4,  4,  kPlayerValues[kDoublesValue]),
+    playerField(6,  5,  5,  kPlayerValues[kTriplesValue]),
+    playerField(7,  6,  6,  kPlayerValues[kHomeRunsValue]),
+    playerField(8,  7,  7,  kPlayerValues[kWalksValue]),
+    playerField(9,  8,  8,  kPlayerValues[kStrikeOutsValue]),
+    playerField(10, 9,  9,  kPlayerValues[kRbiValue]),
+    playerField(11, 10, 10, kPlayerValues[kHandValue]),
     // Label11 shows the defense word, "DEF" until the user toggles it.
-    {12, "!999;1;_",                3,  "   ",                11, "DEF",  27, "W",    {62, 64}, {62, 64}},
-    {13, "!999;1;_",                3,  "   ",                12, "SB",   12, "L",    {65, 67}, {65, 67}},
-    {14, "!999;1;_",                3,  "   ",                13, "CS",   13, "S",    {68, 70}, {68, 70}},
-    {15, "!999;1;_",                3,  "   ",                18, "Gam",  18, "Gam",  {72, 74}, {72, 74}},
-    {26, "!999;1;_",                3,  "   ",                26, "ST",   26, "ST",   {},       {76, 78}},
-    {24, "!A;1;_",                  1,  " ",                  24, "HC",   24, "HC",   {},       {81, 81, true}},
-    {16, kGamPMask,                 5,  "   - ",              14, "Gam-P", 14, "Gam-P", {76, 80}, {}},
-    {17, kGamPMask,                 5,  "   - ",              15, "Gam-P", 15, "Gam-P", {82, 86, true}, {}},
-    {18, kGamPMask,                 5,  "   - ",              16, "Gam-P", 16, "Gam-P", {88, 92, true}, {}},
-    {19, kGamPMask,                 5,  "   - ",              17, "Gam-P", 17, "Gam-P", {94, 98, true}, {}},
-    // The team header fields; line 0 holds them (TeamHeader), no player column.
-    {20, "!a;1;_",                  1,  " ",                  19, "Lg",   19, "Lg",   {},       {}},
-    {21, "!a;1;_",                  1,  " ",                  20, "Div",  20, "Div",  {},       {}},
-    {22, "!9999;1;_",               4,  "    ",               21, "Year", 21, "Year", {},       {}},
-    {23, "!aaaaaaaaaaaa;1;_",       12, "            ",       22, "Team Code", 22, "Team Code", {}, {}},
+    playerField(12, 11, 27, kPlayerValues[kDefenseValue]),
+    playerField(13, 12, 12, kPlayerValues[kStolenBasesValue]),
+    playerField(14, 13, 13, kPlayerValues[kCaughtStealingValue]),
+    playerField(15, 18, 18, kPlayerValues[kGamesValue]),
+    playerField(26, 26, 26, kPlayerValues[kStartsValue]),
+    playerField(24, 24, 24, kPlayerValues[kHcValue]),
+    playerField(16, 14, 14, kPlayerValues[kGamP1Value]),
+    playerField(17, 15, 15, kPlayerValues[kGamP2Value]),
+    playerField(18, 16, 16, kPlayerValues[kGamP3Value]),
+    playerField(19, 17, 17, kPlayerValues[kGamP4Value]),
+    headerField(20, 19, kTeamHeaderFields[kLeagueField]),
+    headerField(21, 20, kTeamHeaderFields[kDivisionField]),
+    headerField(22, 21, kTeamHeaderFields[kYearField]),
+    headerField(23, 22, kTeamHeaderFields[kTeamCodeField]),
 }};
 // clang-format on
 

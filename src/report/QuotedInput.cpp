@@ -3,58 +3,30 @@
 #include "QuotedInput.h"
 
 #include "Cp1252.h"
+#include "Utf8.h"
+
+#include <algorithm>
 
 namespace zub {
 
 namespace {
 
 bool isControl(char32_t c) {
-    // C0, DEL and C1; Windows-1252's undefined bytes read as C1.
+    // C0, DEL and C1.
     return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
 
 // The length of the UTF-8 character at `at` when it is one that prints
-// (a valid, shortest form, no control character, no surrogate), else 0.
+// (valid UTF-8 as the one decoder reads it, no control character), else 0.
 std::size_t printableUtf8At(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
     char32_t c = 0;
-    if (lead < 0x80) {
-        length = 1;
-        c = lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        c = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        c = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size())
-        return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(k) & 0xC0) != 0x80)
-            return 0;
-        c = (c << 6) | (byte(k) & 0x3F);
-    }
-    const bool shortest = length < 3 || (length == 3 ? c >= 0x800 : c >= 0x10000);
-    if (!shortest || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF || isControl(c))
-        return 0;
-    return length;
+    const int length = utf8SequenceAt(text, at, c);
+    return length > 0 && !isControl(c) ? static_cast<std::size_t>(length) : 0;
 }
 
 bool printable(std::string_view bytes, InputText text) {
-    if (text == InputText::Windows1252) {
-        for (const char b : bytes)
-            if (isControl(cp1252ToUnicode(static_cast<unsigned char>(b))))
-                return false;
-        return true;
-    }
+    if (text == InputText::Windows1252)
+        return std::none_of(bytes.begin(), bytes.end(), isControlOrUndefined);
     for (std::size_t i = 0; i < bytes.size();) {
         const std::size_t length = printableUtf8At(bytes, i);
         if (length == 0)
@@ -93,7 +65,7 @@ std::string quotedInput(std::string_view bytes, InputText text, std::size_t most
     if (!printable(bytes, text))
         return asBytes(bytes, mostShown);
     if (text == InputText::Windows1252)
-        return "'" + cutUtf8(cp1252ToUtf8(std::string(bytes)), mostShown) + "'";
+        return "'" + cutUtf8(cp1252ToUtf8(bytes), mostShown) + "'";
     return "'" + cutUtf8(bytes, mostShown) + "'";
 }
 

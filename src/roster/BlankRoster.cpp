@@ -2,30 +2,22 @@
 // SPDX-License-Identifier: MIT
 #include "BlankRoster.h"
 
+#include "TeamFormat.h"
+
 #include <vector>
 
 namespace zub {
 
-static const char kBatterColumnHeadings[] =
-    "AB Hit  2B  3B  HR  BB  SO RBI B %%% SB CS Gam Gam-P Gam-P Gam-P Gam-P";
-
-// The batter column headings from character 29 on, with the defense word in place.
-static std::string batterColumnHeadings(const std::string& defenseWord) {
-    std::string headings = kBatterColumnHeadings;
-    headings.replace(headings.find("%%%"), 3, defenseWord.substr(0, 3));
-    return headings;
-}
-
 std::string firstHeaderLine(const std::string& defenseWord) {
-    return "*" + std::string(27, ' ') + batterColumnHeadings(defenseWord);
+    return sectionHeaderLine(kStartersSection, defenseWord);
 }
 
 std::string pitcherHeaderLine() {
-    return "*Pitchers                  Inn Hit  2B  3B  HR  BB  SO ERA T   W  L  S Gam  St";
+    return sectionHeaderLine(kPitchersSection, {});
 }
 
 std::string benchHeaderLine(const std::string& defenseWord) {
-    return "*Bench" + std::string(22, ' ') + batterColumnHeadings(defenseWord);
+    return sectionHeaderLine(kBenchSection, defenseWord);
 }
 
 std::string twoDigitSlot(int slotNumber) {
@@ -43,7 +35,8 @@ std::string twoDigitSlot(int slotNumber) {
 }
 
 std::string blankLine(const std::string& slotText, bool pitcher) {
-    return slotText + std::string(pitcher ? 79 : 96, ' ');
+    return slotText +
+           std::string(static_cast<std::size_t>(lineLength(pitcher) - kSlotColumns.width()), ' ');
 }
 
 std::string blankBatterLine(int slotNumber) {
@@ -56,16 +49,12 @@ std::string blankPitcherLine(int slotNumber) {
 
 void buildBlankRoster(LineList& roster, const std::string& defenseWord) {
     std::vector<std::string> lines;
-    lines.reserve(37);
-    lines.push_back(firstHeaderLine(defenseWord));
-    for (int slot = 1; slot <= 9; ++slot)
-        lines.push_back(blankBatterLine(slot));
-    lines.push_back(pitcherHeaderLine());
-    for (int slot = 10; slot <= 23; ++slot)
-        lines.push_back(blankPitcherLine(slot));
-    lines.push_back(benchHeaderLine(defenseWord));
-    for (int slot = 24; slot <= 34; ++slot)
-        lines.push_back(blankBatterLine(slot));
+    lines.reserve(kSections.size() + kLastSlot);
+    for (const SectionFormat& section : kSections) {
+        lines.push_back(sectionHeaderLine(section, defenseWord));
+        for (int slot = section.firstSlot; slot < section.firstSlot + section.slotCount; ++slot)
+            lines.push_back(blankLine(twoDigitSlot(slot), section.pitcher));
+    }
     roster.assign(std::move(lines));
 }
 

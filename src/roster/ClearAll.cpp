@@ -3,11 +3,12 @@
 #include "ClearAll.h"
 
 #include "BlankRoster.h"
+#include "TeamFormat.h"
 
 namespace zub {
 
 std::string clearAllDefenseWord(const std::string& defenseWord) {
-    return defenseWord == "DEF" ? "DEF" : "ERR";
+    return std::string(defenseWord == kDefenseWords[0] ? kDefenseWords[0] : kDefenseWords[1]);
 }
 
 void clearAllRoster(LineList& roster, const std::string& defenseWord) {

@@ -3,6 +3,9 @@
 #include "DefenseToggle.h"
 
 #include "Errors.h"
+#include "TeamFormat.h"
+
+#include <algorithm>
 
 #include <string_view>
 #include <vector>
@@ -10,29 +13,30 @@
 namespace zub {
 
 namespace {
-constexpr int kDefenseColumn = 62;
-constexpr std::size_t kDefenseEnd = kDefenseColumn + 2;
+constexpr std::size_t kDefenseEnd = kDefenseColumns.last;
+constexpr std::size_t kStartLength = kDefenseLineStarts[0].size();
 } // namespace
 
 std::string nextDefenseWord(const std::string& defenseWord) {
-    return defenseWord == "ERR" ? "DEF" : "ERR";
+    return std::string(defenseWord == kDefenseWords[1] ? kDefenseWords[0] : kDefenseWords[1]);
 }
 
 std::string toggleDefense(LineList& roster, const std::string& defenseWord) {
     const std::string word = nextDefenseWord(defenseWord);
 
     // Line 0 takes the word whatever it begins with; the word does not reach
-    // characters 1-3, so line 0 is matched as it stands, like the others.
+    // the first characters, so line 0 is matched as it stands, like the others.
     // Nothing is written until every line has passed.
     if (roster.get(0).size() < kDefenseEnd)
         throw ERangeError();
     std::vector<int> headers;
     for (int i = 0; i < roster.count(); ++i) {
         const std::string_view line = roster.get(i);
-        if (line.size() < 3)
+        if (line.size() < kStartLength)
             throw ERangeError();
-        const std::string_view start = line.substr(0, 3);
-        if (i > 0 && (start == "* B" || start == "*Be")) {
+        const std::string_view start = line.substr(0, kStartLength);
+        if (i > 0 && std::find(kDefenseLineStarts.begin(), kDefenseLineStarts.end(), start) !=
+                         kDefenseLineStarts.end()) {
             if (line.size() < kDefenseEnd)
                 throw ERangeError();
             headers.push_back(i);
@@ -40,9 +44,9 @@ std::string toggleDefense(LineList& roster, const std::string& defenseWord) {
     }
 
     LineList::ChangeBatch batch(roster);
-    roster.patch(0, kDefenseColumn, word);
+    roster.patch(0, kDefenseColumns.first, word);
     for (int index : headers)
-        roster.patch(index, kDefenseColumn, word);
+        roster.patch(index, kDefenseColumns.first, word);
     return word;
 }
 

@@ -3,6 +3,7 @@
 #include "TeamTextSplitter.h"
 
 #include "Errors.h"
+#include "LineBreaks.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,38 +11,7 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace zub {
-
-namespace {
-
-// Where the CRs, LFs and NULs stand among up to 64 bytes: bit i for byte i.
-// Sixteen bytes a step where the processor allows, so that the text is cut
-// at about the speed it is read.
-std::uint64_t lineEndBits(const char* p, std::size_t n) {
-    std::uint64_t bits = 0;
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i nul = _mm_setzero_si128();
-    for (; i + 16 <= n; i += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const __m128i hits =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)),
-                         _mm_cmpeq_epi8(chunk, nul));
-        bits |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(hits))} << i;
-    }
-#endif
-    for (; i < n; ++i)
-        bits |= std::uint64_t{p[i] == '\r' || p[i] == '\n' || p[i] == '\0'} << i;
-    return bits;
-}
-
-} // namespace
 
 TeamTextSplitter::TeamTextSplitter(const std::string& fileName, std::size_t mostLines)
     : m_fileName(fileName), m_mostLines(mostLines) {}
@@ -81,7 +51,7 @@ bool TeamTextSplitter::commit(std::size_t size) {
         m_lineStart = start + 1;
     for (std::size_t base = start; base < end && !m_ended; base += 64) {
         const std::size_t n = std::min<std::size_t>(64, end - base);
-        for (std::uint64_t ends = lineEndBits(t + base, n); ends != 0; ends &= ends - 1) {
+        for (std::uint64_t ends = lineBreakBits(t + base, n); ends != 0; ends &= ends - 1) {
             const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(ends));
             if (t[at] == '\0') {
                 // Nothing after the first NUL is read.
@@ -93,13 +63,11 @@ bool TeamTextSplitter::commit(std::size_t size) {
             if (at < m_lineStart)
                 continue; // the LF of a CR LF
             endLine(at);
-            m_lineStart = at + 1;
-            if (t[at] == '\r') {
-                if (m_lineStart == end)
-                    m_crLast = true;
-                else if (t[m_lineStart] == '\n')
-                    ++m_lineStart;
-            }
+            const std::size_t length = lineEndLength(std::string_view(t, end), at);
+            m_lineStart = at + length;
+            // A CR that ends the piece may have its LF in the next one.
+            if (t[at] == '\r' && length == 1 && m_lineStart == end)
+                m_crLast = true;
         }
         // A line running on is refused as soon as it is too long.
         const std::size_t reached = std::min(base + n, end);

@@ -4,12 +4,11 @@
 
 #include "BlankRoster.h"
 #include "Cp1252.h"
-#include "EntryLayout.h"
 #include "LineList.h"
 #include "QuotedInput.h"
 #include "StatsNames.h"
-#include "TeamHeader.h"
-#include "TextField.h"
+#include "TeamFormat.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,14 +20,6 @@
 namespace zub {
 
 namespace {
-
-// Slots of the roster: nine starters, fourteen pitchers, eleven on the bench.
-constexpr int kFirstStarter = 1;
-constexpr int kStarters = 9;
-constexpr int kFirstPitcher = 10;
-constexpr int kPitchers = 14;
-constexpr int kFirstBench = 24;
-constexpr int kBench = 11;
 
 struct StatColumn {
     std::string_view caption; // the entry row's caption for the column
@@ -45,20 +36,14 @@ constexpr StatColumn kPitcherColumns[] = {
     {"W", Stat::Wins},      {"L", Stat::Losses},       {"S", Stat::Saves},
     {"Gam", Stat::Games},   {"ST", Stat::GamesStarted}};
 
-const FieldLayout& fieldOf(std::string_view caption, bool pitcher) {
-    for (const FieldLayout& row : kEntryLayout)
-        if ((pitcher ? row.pitcherCaption : row.batterCaption) == caption)
-            return row;
-    throw std::logic_error("no entry field " + std::string(caption));
-}
-
 const Columns& columnsOf(std::string_view caption, bool pitcher) {
-    const FieldLayout& row = fieldOf(caption, pitcher);
-    return pitcher ? row.pitcher : row.batter;
+    if (const ValueFormat* value = valueOf(caption, pitcher))
+        return zub::columnsOf(*value, pitcher);
+    throw std::logic_error("no value column " + std::string(caption));
 }
 
 int widthOf(const Columns& c) {
-    return c.last - c.first + 1;
+    return c.width();
 }
 
 std::int64_t largestIn(const Columns& c) {
@@ -270,7 +255,8 @@ void TeamRoster::build() {
         const std::int64_t abB = b.player->value(Stat::AtBats);
         return abA != abB ? abA > abB : a.name < b.name;
     });
-    place(batters, kFirstStarter, kStarters, kFirstBench, kBench, lines, "batters");
+    place(batters, kStartersSection.firstSlot, kStartersSection.slotCount, kBenchSection.firstSlot,
+          kBenchSection.slotCount, lines, "batters");
 
     // Pitchers by innings rather than by games started: the fourteen slots
     // hold a whole staff, so the order mostly decides who is left out, and
@@ -289,15 +275,16 @@ void TeamRoster::build() {
         const std::int64_t gsB = b.player->value(Stat::GamesStarted);
         return gsA != gsB ? gsA > gsB : a.name < b.name;
     });
-    place(pitchers, kFirstPitcher, kPitchers, 0, 0, lines, "pitchers");
+    place(pitchers, kPitchersSection.firstSlot, kPitchersSection.slotCount, 0, 0, lines,
+          "pitchers");
 
     LineList roster;
-    buildBlankRoster(roster, "DEF");
+    buildBlankRoster(roster, std::string(kDefenseWords[0]));
     writeHeader(roster);
     for (auto& [slot, line] : lines) {
         const std::string slotText = twoDigitSlot(slot);
         for (int i = 0; i < roster.count(); ++i)
-            if (roster.get(i).substr(0, 2) == slotText) {
+            if (roster.get(i).substr(0, slotText.size()) == slotText) {
                 roster.put(i, std::move(line));
                 break;
             }
@@ -307,42 +294,40 @@ void TeamRoster::build() {
         m_out.lines = roster.lines();
 }
 
-// A header field's text as the entry field holds it: the field's width.
-class HeaderText : public TextField {
-public:
-    HeaderText(std::string_view caption, std::string text, bool right = false) {
-        const std::size_t width = static_cast<std::size_t>(fieldOf(caption, false).width);
-        text.resize(std::min(text.size(), width));
-        m_text = right ? std::string(width - text.size(), ' ') + text
-                       : text + std::string(width - text.size(), ' ');
-    }
-    std::string fieldText() const override { return m_text; }
-    void setFieldText(const std::string& text) override { m_text = text; }
-
-private:
-    std::string m_text;
-};
+// A header field's text cut to its columns and padded with spaces, a number
+// to the right, over the field's columns of line 0.
+void putHeaderField(std::string& line, TeamHeaderField field, std::string text) {
+    const HeaderFieldFormat& format = kTeamHeaderFields[field];
+    const auto width = static_cast<std::size_t>(format.columns.width());
+    text.resize(std::min(text.size(), width));
+    const std::string pad(width - text.size(), ' ');
+    line.replace(static_cast<std::size_t>(format.columns.first - 1), width,
+                 format.kind == ValueKind::Number ? pad + text : text + pad);
+}
 
 // The first letter of lgID or divID ("AL" -> "A"); anything else stays blank.
 std::string firstLetter(std::string_view text) {
-    if (text.empty() || !std::isalnum(static_cast<unsigned char>(text[0])))
+    if (text.empty() || !isAsciiLetterOrDigit(text[0]))
         return {};
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
 }
 
 void TeamRoster::writeHeader(LineList& roster) {
     const TeamKey& key = m_team.key;
-    const std::size_t teamWidth = static_cast<std::size_t>(fieldOf("Team Code", false).width);
+    const auto teamWidth =
+        static_cast<std::size_t>(kTeamHeaderFields[kTeamCodeField].columns.width());
     std::optional<std::string> team = toRosterBytes(key.team, teamWidth);
     if (!team) {
         add(Severity::Error, m_team.place, columnName(m_tables, m_team.place.table, Stat::Team),
             quotedInput(key.team) + " has a character with no Windows-1252 form");
         team = std::string();
     }
-    writeTeamHeader(roster, HeaderText("Lg", firstLetter(key.league)),
-                    HeaderText("Div", firstLetter(key.division)),
-                    HeaderText("Year", key.year ? std::to_string(*key.year) : "", true),
-                    HeaderText("Team Code", *team));
+    std::string line(roster.get(0));
+    putHeaderField(line, kLeagueField, firstLetter(key.league));
+    putHeaderField(line, kDivisionField, firstLetter(key.division));
+    putHeaderField(line, kYearField, key.year ? std::to_string(*key.year) : "");
+    putHeaderField(line, kTeamCodeField, *team);
+    roster.put(0, std::move(line));
 }
 
 } // namespace

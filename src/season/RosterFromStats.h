@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
 // SPDX-License-Identifier: MIT
 #pragma once
-// One team's totals to its 37 roster lines: who takes which slot, each value
-// in its column of the entry layout, and the header line.
+// One team's totals to its roster lines: who takes which slot of the team
+// format's sections, each value in its column, and the header line.
 
 #include "SeasonTeam.h"
 #include "SeasonTotals.h"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "SeasonBuilder.h"
 
+#include "AsciiText.h"
 #include "QuotedInput.h"
 #include "RosterFromStats.h"
 #include "StatsNumbers.h"
@@ -28,21 +29,9 @@ constexpr Stat kPitchingStats[] = {Stat::Games,      Stat::Hits,         Stat::D
 // A statistics site's team for a traded player's total row.
 constexpr std::string_view kNoTeam = "- - -";
 
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameWithoutCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return lower(x) == lower(y); });
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
+// Table fields come with spaces or tabs around them.
+std::string_view trimmedField(std::string_view text) {
+    return trimmed(text, " \t");
 }
 
 void keep(std::vector<Finding>& findings, std::size_t& leftOut, Finding finding) {
@@ -60,7 +49,7 @@ std::string teamText(const TeamKey& key) {
 } // namespace
 
 bool TeamKey::operator==(const TeamKey& other) const {
-    return year == other.year && sameWithoutCase(team, other.team);
+    return year == other.year && sameIgnoringCase(team, other.team);
 }
 
 std::string columnName(const TableColumns& tables, std::size_t table, Stat stat) {
@@ -73,8 +62,7 @@ bool SeasonBuilder::TeamOrder::less(const std::optional<int>& ay, std::string_vi
                                     const std::optional<int>& by, std::string_view bt) {
     if (ay != by)
         return ay < by;
-    return std::lexicographical_compare(at.begin(), at.end(), bt.begin(), bt.end(),
-                                        [](char x, char y) { return lower(x) < lower(y); });
+    return lessIgnoringCase(at, bt);
 }
 
 SeasonBuilder::SeasonBuilder(BuildOptions options) : m_options(std::move(options)) {}
@@ -125,7 +113,7 @@ bool SeasonBuilder::wanted(std::string_view id) const {
 
 void SeasonBuilder::addPersonRow(std::span<const std::string> fields, long row) {
     const StatsColumns& columns = m_tables.back();
-    const auto field = [&](Stat s) { return trimmed(columns.field(fields, s)); };
+    const auto field = [&](Stat s) { return trimmedField(columns.field(fields, s)); };
     const std::string_view id = field(Stat::PlayerId);
     // Read after the statistics, the people table keeps only their players.
     if (id.empty() || (!m_teams.empty() && !wanted(id)) || m_people.byId.contains(id))
@@ -139,7 +127,7 @@ void SeasonBuilder::addPersonRow(std::span<const std::string> fields, long row) 
 
 void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
     const StatsColumns& columns = m_tables.back();
-    const auto field = [&](Stat s) { return trimmed(columns.field(fields, s)); };
+    const auto field = [&](Stat s) { return trimmedField(columns.field(fields, s)); };
 
     // The year and team first: most rows of a big table are another team's.
     TeamIdView id{m_options.year, m_options.team ? std::string_view(*m_options.team) : ""};
@@ -157,7 +145,7 @@ void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
     }
     if (columns.has(Stat::Team)) {
         const std::string_view team = field(Stat::Team);
-        if (m_options.team && !sameWithoutCase(team, *m_options.team))
+        if (m_options.team && !sameIgnoringCase(team, *m_options.team))
             return;
         if (team == kNoTeam) {
             if (m_options.verbose)
@@ -171,7 +159,7 @@ void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
         columns.has(Stat::PlayerId) ? field(Stat::PlayerId) : field(Stat::Name);
     if (playerId.empty()) {
         if (std::all_of(fields.begin(), fields.end(),
-                        [](const std::string& f) { return trimmed(f).empty(); }))
+                        [](const std::string& f) { return trimmedField(f).empty(); }))
             return;
         note(Severity::Warning, row, {}, "row skipped: no player ID or name");
         return;
@@ -242,7 +230,7 @@ void SeasonBuilder::addTo(PlayerTotals& player, std::span<const std::string> fie
     }
     const Stat hand = pitching ? Stat::Throws : Stat::Bats;
     if (player.hand.empty() && columns.has(hand))
-        player.hand = std::string(trimmed(field(hand)));
+        player.hand = std::string(trimmedField(field(hand)));
     if (!pitching)
         return;
 

@@ -54,7 +54,7 @@ struct TeamChoice {
 
 struct BuiltTeam {
     TeamKey key;
-    // The 37 roster lines (header, nine starters, pitchers, bench) as
+    // The roster lines (header, the starters, pitchers, bench) as
     // Windows-1252 bytes without line ends; empty when the team failed.
     std::vector<std::string> lines;
     std::vector<Finding> findings;

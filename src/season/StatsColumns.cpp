@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "StatsColumns.h"
 
+#include "AsciiText.h"
+
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -41,23 +43,12 @@ constexpr HeaderName kHeaderNames[] = {
 };
 // clang-format on
 
-bool sameWithoutCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
-
 // Spaces around a header name and the byte order mark a spreadsheet program
 // puts before the first one are not part of it.
-std::string_view trimmed(std::string_view text) {
+std::string_view headerName(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
+    return trimmed(text, " \t");
 }
 
 } // namespace
@@ -73,10 +64,10 @@ StatsColumns mapStatsColumns(const std::vector<std::string>& header) {
     StatsColumns out;
     out.header = header;
     for (std::size_t i = 0; i < header.size(); ++i) {
-        const std::string_view name = trimmed(header[i]);
+        const std::string_view name = headerName(header[i]);
         const auto found =
             std::find_if(std::begin(kHeaderNames), std::end(kHeaderNames),
-                         [&](const HeaderName& h) { return sameWithoutCase(h.name, name); });
+                         [&](const HeaderName& h) { return sameIgnoringCase(h.name, name); });
         if (found == std::end(kHeaderNames)) {
             out.unknown.push_back(header[i]);
             continue;

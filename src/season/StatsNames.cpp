@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "StatsNames.h"
 
+#include "AsciiText.h"
 #include "Cp1252.h"
+#include "Utf8.h"
 
 #include <array>
 #include <vector>
@@ -27,13 +29,14 @@ std::vector<std::string_view> words(std::string_view text) {
     return out;
 }
 
-// The first character of a UTF-8 word, whole: "Á" is two bytes.
+// The first character of a UTF-8 word, whole: "Á" is two bytes. A byte
+// that begins no character stands alone.
 std::string_view firstCharacter(std::string_view word) {
     if (word.empty())
         return word;
-    const auto lead = static_cast<unsigned char>(word[0]);
-    std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return word.substr(0, std::min(length, word.size()));
+    char32_t character;
+    const int length = utf8SequenceAt(word, 0, character);
+    return word.substr(0, length > 0 ? static_cast<std::size_t>(length) : 1);
 }
 
 bool isSuffix(std::string_view word) {
@@ -53,33 +56,6 @@ std::string joined(const std::vector<std::string_view>& parts, std::size_t from,
         out += parts[i];
     }
     return out;
-}
-
-// The next code point of UTF-8 text, or false for bytes that are not UTF-8.
-bool nextCodePoint(std::string_view text, std::size_t& at, char32_t& out) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    int more = 0;
-    if (lead < 0x80) {
-        out = lead;
-    } else if ((lead & 0xE0) == 0xC0 && lead >= 0xC2) {
-        out = lead & 0x1F;
-        more = 1;
-    } else if ((lead & 0xF0) == 0xE0) {
-        out = lead & 0x0F;
-        more = 2;
-    } else if ((lead & 0xF8) == 0xF0 && lead <= 0xF4) {
-        out = lead & 0x07;
-        more = 3;
-    } else {
-        return false;
-    }
-    ++at;
-    for (int k = 0; k < more; ++k, ++at) {
-        if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80)
-            return false;
-        out = (out << 6) | (static_cast<unsigned char>(text[at]) & 0x3F);
-    }
-    return !(more == 2 && out < 0x800) && !(more == 3 && (out < 0x10000 || out > 0x10FFFF));
 }
 
 } // namespace
@@ -111,9 +87,11 @@ std::optional<std::string> toRosterBytes(std::string_view utf8, std::size_t widt
         char32_t code = 0;
         char byte = 0;
         // Control characters (a line end among them) would break the line.
-        if (!nextCodePoint(utf8, at, code) || code < 0x20 || (code >= 0x7F && code < 0xA0) ||
+        const int length = utf8SequenceAt(utf8, at, code);
+        if (length <= 0 || code < 0x20 || (code >= 0x7F && code < 0xA0) ||
             !unicodeToCp1252(code, byte))
             return std::nullopt;
+        at += static_cast<std::size_t>(length);
         if (out.size() < width)
             out += byte;
     }
@@ -121,10 +99,7 @@ std::optional<std::string> toRosterBytes(std::string_view utf8, std::size_t widt
 }
 
 std::optional<char> rosterHand(std::string_view letter) {
-    while (!letter.empty() && letter.back() == ' ')
-        letter.remove_suffix(1);
-    while (!letter.empty() && letter.front() == ' ')
-        letter.remove_prefix(1);
+    letter = trimmed(letter);
     if (letter.empty())
         return ' ';
     if (letter.size() != 1)

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "StatsNumbers.h"
 
-#include "EntryLayout.h"
+#include "AsciiText.h"
+#include "Cp1252.h"
+#include "TeamFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,21 +16,10 @@ namespace zub {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 bool isDigits(std::string_view text) {
     if (text.empty())
         return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
+    return std::all_of(text.begin(), text.end(), isDigit);
 }
 
 // Digits to a value. No season's count has ten digits: more are Bad like any
@@ -92,13 +84,8 @@ FieldRead readEraHundredths(std::string_view field, std::int64_t& hundredths) {
 }
 
 std::optional<int> readYear(std::string_view field) {
-    // The digits the header's Year column holds, from the entry's layout.
-    static const int digits = [] {
-        for (const FieldLayout& row : kEntryLayout)
-            if (row.batterCaption == "Year")
-                return row.width;
-        return 0;
-    }();
+    // The digits the header's Year column holds.
+    constexpr int digits = kTeamHeaderFields[kYearField].columns.width();
     std::int64_t least = 1;
     for (int k = 1; k < digits; ++k)
         least *= 10;

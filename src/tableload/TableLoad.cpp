@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "TableLoad.h"
 
+#include "AsciiText.h"
 #include "CsvReader.h"
 #include "SeasonTables.h"
 #include "TeamCsv.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 namespace zub {
@@ -19,10 +19,7 @@ bool namesTable(std::string_view fileName) {
     constexpr std::string_view kExtension = ".csv";
     if (fileName.size() < kExtension.size())
         return false;
-    const std::string_view end = fileName.substr(fileName.size() - kExtension.size());
-    return std::equal(end.begin(), end.end(), kExtension.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
+    return sameIgnoringCase(fileName.substr(fileName.size() - kExtension.size()), kExtension);
 }
 
 SpreadsheetKind spreadsheetKindOf(const std::string& fileName) {

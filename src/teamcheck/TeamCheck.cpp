@@ -11,9 +11,9 @@
 
 #include "Errors.h"
 #include "FileSystem.h"
+#include "LineBreaks.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace zub {
@@ -177,7 +177,7 @@ private:
         if (line.size() >= width) {
             found = 0;
             for (std::size_t k = 0; k < width && found >= 0; ++k)
-                found = line[k] >= '0' && line[k] <= '9' ? found * 10 + (line[k] - '0') : -1;
+                found = isDigit(line[k]) ? found * 10 + (line[k] - '0') : -1;
         }
         m_expectedSlot = found >= 0 ? found + 1 : expected + 1;
         if (expected > m_layout.lastSlot())
@@ -212,34 +212,6 @@ void sortByLine(std::vector<Finding>& findings) {
     });
 }
 
-// Where the next CR or LF is, found once per byte of the text even when
-// one of them is rare: each search starts over only once it is passed.
-class LineEndFinder {
-public:
-    LineEndFinder(const char* text, std::size_t end)
-        : m_text(text), m_end(end), m_cr(find('\r', 0)), m_lf(find('\n', 0)) {}
-
-    std::size_t next(std::size_t from) {
-        if (m_cr < from)
-            m_cr = find('\r', from);
-        if (m_lf < from)
-            m_lf = find('\n', from);
-        return std::min(m_cr, m_lf);
-    }
-
-private:
-    std::size_t find(char c, std::size_t from) const {
-        const void* at = std::memchr(m_text + from, c, m_end - from);
-        return at == nullptr ? m_end
-                             : static_cast<std::size_t>(static_cast<const char*>(at) - m_text);
-    }
-
-    const char* m_text;
-    std::size_t m_end;
-    std::size_t m_cr;
-    std::size_t m_lf;
-};
-
 } // namespace
 
 std::vector<Finding> checkTeamLines(const LineStore& lines) {
@@ -258,12 +230,12 @@ std::vector<Finding> checkTeamText(std::string_view text) {
     FindingSink& sink = walk.sink();
     // The editor reads nothing after the first NUL.
     const std::size_t end = std::min(text.size(), text.find('\0'));
-    LineEndFinder finder(text.data(), end);
+    const std::string_view read = text.substr(0, end); // the bytes the editor reads
     std::size_t foreignEnds = 0;
     std::size_t firstForeign = 0; // index of its finding
     std::size_t i = 0;
     while (i < end) {
-        const std::size_t j = finder.next(i);
+        const std::size_t j = nextLineBreak(read, i);
         walk.line(text.substr(i, j - i));
         const std::size_t column = j - i + 1;
         if (j == end) {
@@ -273,9 +245,9 @@ std::vector<Finding> checkTeamText(std::string_view text) {
             i = end;
             break;
         }
-        std::size_t next = j + 1;
-        if (text[j] == '\r' && next < end && text[next] == '\n') {
-            i = next + 1;
+        const std::size_t next = j + lineEndLength(read, j);
+        if (next == j + 2) {
+            i = next;
             continue;
         }
         if (foreignEnds++ == 0) {

@@ -3,10 +3,7 @@
 #include "TeamCheckLayout.h"
 
 #include "BlankRoster.h"
-#include "DefenseToggle.h"
-#include "LineList.h"
-#include "TeamHeader.h"
-#include "TextField.h"
+#include "MaskPositions.h"
 
 #include <algorithm>
 
@@ -14,69 +11,31 @@ namespace zub {
 
 namespace {
 
-// A field that keeps what the team header decode gives it.
-class ProbeField : public TextField {
-public:
-    std::string fieldText() const override { return m_text; }
-    void setFieldText(const std::string& text) override { m_text = text; }
-
-private:
-    std::string m_text;
-};
-
-// The places of the team header fields: line 1 is made of the characters'
-// own positions, so each field's text names where it was read from.
-std::array<HeaderPlace, 4> probeTeamHeader(std::size_t lineLength) {
-    std::string probe(lineLength, ' ');
-    for (std::size_t i = 0; i < lineLength; ++i)
-        probe[i] = static_cast<char>(i + 1);
-    LineList roster(LineStore{probe});
-    std::array<ProbeField, 4> fields;
-    decodeTeamHeader(roster, fields[0], fields[1], fields[2], fields[3]);
-
-    std::array<HeaderPlace, 4> places;
-    std::size_t next = 0;
-    for (const FieldLayout& row : kEntryLayout) {
-        if (!isTeamHeaderField(row.number) || next == places.size())
-            continue;
-        const std::string text = fields[next].fieldText();
-        places[next] = {row.batterCaption, row.mask, static_cast<unsigned char>(text.front()),
-                        static_cast<unsigned char>(text.back())};
-        ++next;
-    }
-    return places;
-}
-
-std::string firstWord(std::string_view line) {
-    return std::string(line.substr(0, line.find(' ')));
-}
-
-PlayerLayout playerLayout(bool pitcher, std::size_t length, std::size_t slotWidth) {
+PlayerLayout playerLayout(bool pitcher, std::size_t slotWidth) {
     PlayerLayout layout;
     layout.pitcher = pitcher;
-    layout.length = length;
-    layout.forms.assign(length, static_cast<char>(CharForm::Blank));
+    layout.length = static_cast<std::size_t>(lineLength(pitcher));
+    layout.forms.assign(layout.length, static_cast<char>(CharForm::Blank));
     std::fill_n(layout.forms.begin(), slotWidth, static_cast<char>(CharForm::Slot));
-    for (const FieldLayout& row : kEntryLayout) {
-        const Columns& columns = pitcher ? row.pitcher : row.batter;
+    for (const ValueFormat& value : kPlayerValues) {
+        const Columns& columns = columnsOf(value, pitcher);
         if (!columns.exists())
             continue;
         ValueColumn column;
-        column.field = &row;
         column.columns = columns;
-        column.caption = pitcher ? row.pitcherCaption : row.batterCaption;
-        column.emptyText = row.emptyText;
-        maskForms(row.mask, column.forms, column.literals, column.required);
+        column.caption = captionOf(value, pitcher);
+        column.emptyText = value.emptyText;
+        maskForms(value.mask, column.forms, column.literals, column.required);
         std::copy(column.forms.begin(), column.forms.end(),
                   layout.forms.begin() + (columns.first - 1));
         if (!columns.optional)
             layout.leastRead = std::max<std::size_t>(layout.leastRead, columns.last);
         const int index = static_cast<int>(layout.columns.size());
-        if (column.caption == "Name")
+        if (&value == &kPlayerValues[kNameValue])
             layout.name = index;
-        else if (pitcher && column.caption == "INN")
+        else if (pitcher && &value == &kPlayerValues[kAtBatsValue])
             layout.innings = index;
-        else if (pitcher && column.caption == "ERA")
+        else if (pitcher && &value == &kPlayerValues[kRbiValue])
             layout.era = index;
         layout.columns.push_back(std::move(column));
     }
@@ -85,55 +44,33 @@ PlayerLayout playerLayout(bool pitcher, std::size_t length, std::size_t slotWidt
 
 TeamLayout buildTeamLayout() {
     TeamLayout layout;
-    // The editor's first word is the one after any other.
-    const std::string startWord = nextDefenseWord(nextDefenseWord(std::string()));
-    layout.defenseWords = {startWord, nextDefenseWord(startWord)};
-    layout.slotWidth = twoDigitSlot(0).size();
-
-    LineList blank;
-    buildBlankRoster(blank, startWord);
+    layout.defenseWords = {std::string(kDefenseWords[0]), std::string(kDefenseWords[1])};
+    layout.slotWidth = static_cast<std::size_t>(kSlotColumns.width());
     layout.slotTexts.emplace_back(); // no slot 0
     layout.pitcherSlot.push_back(false);
-    std::size_t batterLength = 0;
-    std::size_t pitcherLength = 0;
-    for (int i = 0; i < blank.count(); ++i) {
-        const std::string_view line = blank.get(i);
-        if (line.front() == '*') {
-            Section section;
-            section.header = std::string(line);
-            section.word = i == 0 ? std::string() : firstWord(line);
-            section.label = i == 0 ? "the starting batters" : section.word;
-            section.pitcher = line == pitcherHeaderLine();
-            section.firstSlot = static_cast<int>(layout.slotTexts.size());
-            layout.sections.push_back(std::move(section));
-            continue;
+    for (const SectionFormat& format : kSections) {
+        Section section;
+        section.header = sectionHeaderLine(format, kDefenseWords[0]);
+        section.word = format.firstSlot == 1 ? std::string() : std::string(format.word);
+        section.label = format.label;
+        section.pitcher = format.pitcher;
+        section.firstSlot = format.firstSlot;
+        section.players = static_cast<std::size_t>(format.slotCount);
+        section.defenseWord = format.defenseWord;
+        layout.sections.push_back(std::move(section));
+        for (int slot = format.firstSlot; slot < format.firstSlot + format.slotCount; ++slot) {
+            layout.slotTexts.push_back(twoDigitSlot(slot));
+            layout.pitcherSlot.push_back(format.pitcher);
         }
-        Section& section = layout.sections.back();
-        ++section.players;
-        layout.slotTexts.emplace_back(line.substr(0, layout.slotWidth));
-        layout.pitcherSlot.push_back(section.pitcher);
-        (section.pitcher ? pitcherLength : batterLength) = line.size();
     }
-    layout.batter = playerLayout(false, batterLength, layout.slotWidth);
-    layout.pitcher = playerLayout(true, pitcherLength, layout.slotWidth);
-
-    // The defense word is where the two header lines of its words differ.
-    const std::string first = firstHeaderLine(layout.defenseWords[0]);
-    const std::string other = firstHeaderLine(layout.defenseWords[1]);
-    const auto differs = [&](std::size_t i) { return first[i] != other[i]; };
-    std::size_t at = 0;
-    while (at < first.size() && !differs(at))
-        ++at;
-    std::size_t end = at;
-    while (end < first.size() && differs(end))
-        ++end;
-    layout.defenseFirst = static_cast<int>(at) + 1;
-    layout.defenseLast = static_cast<int>(end);
-
-    for (Section& section : layout.sections)
-        section.defenseWord = section.header.size() >= end &&
-                              section.header.compare(at, end - at, layout.defenseWords[0]) == 0;
-    layout.teamHeader = probeTeamHeader(first.size());
+    layout.batter = playerLayout(false, layout.slotWidth);
+    layout.pitcher = playerLayout(true, layout.slotWidth);
+    layout.defenseFirst = kDefenseColumns.first;
+    layout.defenseLast = kDefenseColumns.last;
+    for (std::size_t i = 0; i < layout.teamHeader.size(); ++i) {
+        const HeaderFieldFormat& field = kTeamHeaderFields[i];
+        layout.teamHeader[i] = {field.caption, field.mask, field.columns.first, field.columns.last};
+    }
     return layout;
 }
 
@@ -141,36 +78,15 @@ TeamLayout buildTeamLayout() {
 
 void maskForms(std::string_view mask, std::string& forms, std::string& literals,
                std::string& required) {
-    if (!mask.empty() && mask.front() == '!')
-        mask.remove_prefix(1);
-    mask = mask.substr(0, mask.find(';'));
-    for (std::size_t i = 0; i < mask.size(); ++i) {
-        CharForm form = CharForm::Literal;
-        char literal = mask[i];
-        switch (mask[i]) {
-        case '9':
-            form = CharForm::Digit;
-            break;
-        case 'A':
-        case 'a':
-            form = CharForm::Alnum;
-            break;
-        case 'c':
-        case 'C':
-            form = CharForm::Any;
-            break;
-        case '\\':
-            if (i + 1 < mask.size())
-                literal = mask[++i];
-            break;
-        default:
-            break;
-        }
+    forEachMaskPosition(mask, [&](MaskPosition p) {
+        const CharForm form = p.kind == '9'   ? CharForm::Digit
+                              : p.kind == 'c' ? CharForm::Any
+                              : p.kind        ? CharForm::Alnum
+                                              : CharForm::Literal;
         forms += static_cast<char>(form);
-        literals += form == CharForm::Literal ? literal : ' ';
-        // Upper case mask characters ask for a character.
-        required += (mask[i] == 'A' || mask[i] == 'C') ? '1' : '0';
-    }
+        literals += p.kind ? ' ' : p.fixed;
+        required += p.required() ? '1' : '0';
+    });
 }
 
 bool ValueColumn::blank(std::string_view value) const {

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
 // SPDX-License-Identifier: MIT
 #pragma once
-// The layout a team file is checked against, gathered once from the places
-// that define it: the blank roster (sections, their headers, line lengths and
-// slot numbers), the entry layout (every value column and its mask), the team
-// header and the defense word (where they read and write line 1). Nothing of
-// it is written down twice.
+// The layout a team file is checked against, in the shape the check walks:
+// each character's form, each section's header line, each slot's text. It is
+// worked out once from the team format's tables (TeamFormat.h) and the blank
+// roster's slot numbers; the masks are read as the entry fields read them
+// (MaskPositions.h).
 
-#include "EntryLayout.h"
+#include "TeamFormat.h"
 
 #include <array>
 #include <cstddef>
@@ -31,7 +31,6 @@ enum class CharForm : std::uint8_t {
 // One value column of a player line with the form of each of its characters,
 // taken from its mask.
 struct ValueColumn {
-    const FieldLayout* field = nullptr;
     Columns columns;
     std::string_view caption;
     std::string forms;    // a CharForm a character
@@ -113,7 +112,7 @@ inline bool reaches(std::string_view line, const Columns& columns) {
     return line.size() >= static_cast<std::size_t>(columns.last);
 }
 
-// The form of a mask's characters: "!999\-A;1;_" gives Digit x3, Literal '-',
+// The form of a mask's positions: "!999\-A;1;_" gives Digit x3, Literal '-',
 // Alnum (required).
 void maskForms(std::string_view mask, std::string& forms, std::string& literals,
                std::string& required);

@@ -8,37 +8,51 @@ namespace zub::teamcsv {
 
 namespace {
 
-// What kind of value an entry field holds, from its mask.
-PlayerStep::Kind kindOf(const FieldLayout& field) {
-    if (field.mask == kGamPMask)
-        return PlayerStep::GamP;
-    if (field.number == 2 || field.number == 23)
+PlayerStep::Kind kindOf(ValueKind kind) {
+    switch (kind) {
+    case ValueKind::Number:
+        return PlayerStep::Number;
+    case ValueKind::Text:
         return PlayerStep::Text;
-    if (field.width == 1)
+    case ValueKind::Letter:
         return PlayerStep::Char;
-    return PlayerStep::Number;
+    case ValueKind::GamP:
+        break;
+    }
+    return PlayerStep::GamP;
 }
 
 std::vector<PlayerStep> stepsOf(bool pitcher) {
     std::vector<PlayerStep> steps;
-    for (const PlayerColumn& pc : kPlayerColumns) {
-        const int number = pitcher ? pc.pitcherField : pc.batterField;
-        if (number == 0) {
-            steps.push_back({pc.column, PlayerStep::Empty, 0, 0});
-            const int other = pitcher ? pc.batterField : pc.pitcherField;
-            if (kindOf(fieldLayout(other)) == PlayerStep::GamP)
-                steps.push_back({pc.column + 1, PlayerStep::Empty, 0, 0});
+    std::size_t column = kSlot + 1;
+    for (const ValueFormat& value : kPlayerValues) {
+        const std::size_t span = value.kind == ValueKind::GamP ? 2 : 1;
+        // The column (or the two of a Gam-P) of one kind of player's value.
+        const auto add = [&](bool whose) {
+            const Columns& columns = columnsOf(value, whose);
+            if (whose == pitcher && columns.exists())
+                steps.push_back({column, kindOf(value.kind),
+                                 static_cast<std::uint8_t>(columns.first - 1),
+                                 static_cast<std::uint8_t>(columns.width())});
+            else
+                for (std::size_t k = 0; k < span; ++k)
+                    steps.push_back({column + k, PlayerStep::Empty, 0, 0});
+            column += span;
+        };
+        const bool both = value.batter.exists() && value.pitcher.exists();
+        if (both && value.batterCaption == value.pitcherCaption) {
+            add(pitcher);
             continue;
         }
-        const FieldLayout& field = fieldLayout(number);
-        const Columns& columns = pitcher ? field.pitcher : field.batter;
-        if (columns.last - columns.first + 1 != field.width)
-            throw std::logic_error("a player column is not as wide as its entry field");
-        steps.push_back({pc.column, kindOf(field), static_cast<std::uint8_t>(columns.first - 1),
-                         static_cast<std::uint8_t>(field.width)});
+        if (value.batter.exists())
+            add(false);
+        if (value.pitcher.exists())
+            add(true);
     }
-    for (const std::size_t column : {kLeague, kDivision, kYear, kTeam})
-        steps.push_back({column, PlayerStep::Empty, 0, 0});
+    if (column != kLeague)
+        throw std::logic_error("the team table's header does not follow the player values");
+    for (const std::size_t teamColumn : {kLeague, kDivision, kYear, kTeam})
+        steps.push_back({teamColumn, PlayerStep::Empty, 0, 0});
     return steps;
 }
 

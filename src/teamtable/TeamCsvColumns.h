@@ -3,14 +3,15 @@
 #pragma once
 // The columns of a team's table, shared by its two directions (a line to a
 // row, TeamLineToRow.cpp; a row to a line, TeamRowToLine.cpp): the header,
-// which entry field each player column holds, where the team line's values
-// stand, and the kinds of rows.
+// which value of the team format each player column holds, where the team
+// line's values stand, and the kinds of rows.
 
+#include "AsciiText.h"
 #include "BlankRoster.h"
-#include "EntryLayout.h"
+#include "Cp1252.h"
 #include "TeamCsvRow.h"
+#include "TeamFormat.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,9 @@
 #include <vector>
 
 namespace zub::teamcsv {
+
+using zub::sameIgnoringCase;
+using zub::trimmed;
 
 // clang-format off
 inline constexpr std::array<std::string_view, kTeamCsvColumns> kHeader{
@@ -31,26 +35,14 @@ inline constexpr std::array<std::string_view, kTeamCsvColumns> kHeader{
 inline constexpr std::size_t kKind = 0, kSlot = 1, kDefense = 16, kLeague = 33, kDivision = 34,
                              kYear = 35, kTeam = 36, kLine = 37;
 
-// A column of player values and the entry field (MaskEdit number) it holds
-// in a batter line and in a pitcher line; 0 where that line has none. A
-// Gam-P field fills two columns, its count and, in the next, its position.
-struct PlayerColumn {
-    std::size_t column;
-    int batterField;
-    int pitcherField;
-};
-// clang-format off
-inline constexpr PlayerColumn kPlayerColumns[] = {
-    {2, 1, 1},   {3, 2, 2},   {4, 3, 0},   {5, 0, 3},   {6, 4, 4},   {7, 5, 5},   {8, 6, 6},
-    {9, 7, 7},   {10, 8, 8},  {11, 9, 9},  {12, 10, 0}, {13, 0, 10}, {14, 11, 0}, {15, 0, 11},
-    {16, 12, 0}, {17, 0, 12}, {18, 13, 0}, {19, 0, 13}, {20, 14, 0}, {21, 0, 14}, {22, 15, 15},
-    {23, 0, 26}, {24, 0, 24}, {25, 16, 0}, {27, 17, 0}, {29, 18, 0}, {31, 19, 0}};
-// clang-format on
-
 // What a player row's columns hold, in column order, worked out once for
-// each kind of player from the table above: where each value stands in the
-// line and how wide it is, and which columns that kind of player leaves
-// empty (the other kind's, and the team line's).
+// each kind of player from the format's value columns (kPlayerValues), whose
+// order the header follows: a value both kinds of player hold under one
+// caption takes one column, one whose captions differ a column for each
+// (batter's first), a Gam-P two (its count, then its position). Each step
+// says where its value stands in the line and how wide it is, or that that
+// kind of player leaves the column empty (the other kind's, and the team
+// line's).
 struct PlayerStep {
     enum Kind : std::uint8_t { Number, Text, Char, GamP, Empty };
     std::size_t column;
@@ -61,51 +53,25 @@ struct PlayerStep {
 const std::vector<PlayerStep>& playerSteps(bool pitcher);
 
 inline std::size_t playerLineLength(bool pitcher) {
-    static const std::size_t batter = blankLine("00", false).size();
-    static const std::size_t pitcherLength = blankLine("00", true).size();
-    return pitcher ? pitcherLength : batter;
+    return static_cast<std::size_t>(lineLength(pitcher));
 }
 
-// The team line's fields stand where TeamHeader keeps them (League at 2,
-// Division at 10, Year at 11-14, Team at 16-27), as wide as their entry
-// fields; the defense word where the batter's DEF column is.
+// The team line's fields stand where the team header keeps them
+// (kTeamHeaderFields), the defense word in its columns.
 struct HeaderColumn {
     std::size_t column;
     int first;
-    int field;
+    std::size_t width;
 };
+constexpr HeaderColumn headerColumn(std::size_t column, TeamHeaderField field) {
+    const Columns& c = kTeamHeaderFields[field].columns;
+    return {column, c.first, static_cast<std::size_t>(c.width())};
+}
 inline constexpr HeaderColumn kHeaderColumns[] = {
-    {kLeague, 2, 20}, {kDivision, 10, 21}, {kYear, 11, 22}, {kTeam, 16, 23}};
-inline constexpr int kDefenseField = 12;
-
-inline bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-inline bool isAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-// A letter of Windows-1252 beyond ASCII (accented letters, Š, Œ, Ž, Ÿ, ƒ).
-inline bool isHighLetter(unsigned char c) {
-    return (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == 0x83 || c == 0x8A || c == 0x8C ||
-           c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F;
-}
-
-inline std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+    headerColumn(kLeague, kLeagueField), headerColumn(kDivision, kDivisionField),
+    headerColumn(kYear, kYearField), headerColumn(kTeam, kTeamCodeField)};
 
 inline constexpr std::string_view kKindNames[] = {"Team",   "Pitchers", "Bench",
                                                   "Batter", "Pitcher",  "Line"};
-
-inline bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 } // namespace zub::teamcsv

@@ -39,7 +39,7 @@ bool numberValue(std::string_view text, std::string& out) {
 bool charValue(char c, std::string& out) {
     if (c == ' ')
         out.clear();
-    else if (isAsciiLetter(c) || isDigit(c))
+    else if (isAsciiLetterOrDigit(c))
         out.assign(1, c);
     else
         return false;
@@ -61,10 +61,9 @@ bool textValue(std::string_view text, std::string& out, bool mayBeEmpty) {
         return false;
     bool letter = false;
     for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+        if (isControlOrUndefined(c))
             return false;
-        letter = letter || isAsciiLetter(c) || isHighLetter(b);
+        letter = letter || isLetter(c);
     }
     if (!letter)
         return false;
@@ -166,16 +165,15 @@ bool playerValuesGiveLine(std::string_view line, bool pitcher) {
 }
 
 bool teamValues(std::string_view line, std::vector<std::string>& row) {
-    if (line.size() != firstHeaderLine("DEF").size())
+    if (line.size() != firstHeaderLine(std::string(kDefenseWords[0])).size())
         return false;
-    const Columns& defense = fieldLayout(kDefenseField).batter;
-    const std::string_view word = line.substr(defense.first - 1, defense.last - defense.first + 1);
-    if (word != "DEF" && word != "ERR")
+    const std::string_view word =
+        line.substr(kDefenseColumns.first - 1, static_cast<std::size_t>(kDefenseColumns.width()));
+    if (word != kDefenseWords[0] && word != kDefenseWords[1])
         return false;
     row[kDefense].assign(word);
     for (const HeaderColumn& hc : kHeaderColumns) {
-        const FieldLayout& field = fieldLayout(hc.field);
-        const std::string_view text = line.substr(hc.first - 1, field.width);
+        const std::string_view text = line.substr(hc.first - 1, hc.width);
         std::string& value = row[hc.column];
         const bool ok = hc.column == kTeam   ? textValue(text, value, true)
                         : hc.column == kYear ? numberValue(text, value)
@@ -187,8 +185,8 @@ bool teamValues(std::string_view line, std::vector<std::string>& row) {
 }
 
 bool benchValues(std::string_view line, std::vector<std::string>& row) {
-    for (const char* word : {"DEF", "ERR"}) {
-        if (line == benchHeaderLine(word)) {
+    for (const std::string_view word : kDefenseWords) {
+        if (line == benchHeaderLine(std::string(word))) {
             row[kDefense] = word;
             return true;
         }
@@ -207,11 +205,11 @@ TeamRowKind TeamRowKinds::next(std::string_view line) {
     if (line.starts_with('*')) {
         if (first)
             return TeamRowKind::Team;
-        if (line.starts_with("*Pitchers")) {
+        if (line.starts_with(kPitchersSection.word)) {
             m_pitchers = true;
             return TeamRowKind::Pitchers;
         }
-        if (line.starts_with("*Bench")) {
+        if (line.starts_with(kBenchSection.word)) {
             m_pitchers = false;
             return TeamRowKind::Bench;
         }

@@ -109,7 +109,7 @@ public:
         std::string word = bytes(kDefense);
         std::transform(word.begin(), word.end(), word.begin(),
                        [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
-        if (word != "DEF" && word != "ERR")
+        if (word != kDefenseWords[0] && word != kDefenseWords[1])
             failValue(kDefense, "is neither DEF nor ERR");
         return word;
     }
@@ -195,7 +195,7 @@ void playerLine(const RowReader& r, bool pitcher, std::string_view kind, std::st
 std::string teamLine(const RowReader& r) {
     std::string line = firstHeaderLine(r.defense());
     for (const HeaderColumn& hc : kHeaderColumns) {
-        const auto width = static_cast<std::size_t>(fieldLayout(hc.field).width);
+        const std::size_t width = hc.width;
         place(line, hc.first,
               hc.column == kYear ? r.number(hc.column, width) : r.text(hc.column, width));
     }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace zub {
 namespace {
 
@@ -52,9 +54,40 @@ TEST(Cp1252, CharacterWithoutAByteIsRefused) {
     }
 }
 
-TEST(Cp1252, MessagesQuoteBytesAsUtf8) {
-    EXPECT_EQ(cp1252ToUtf8("caf\xE9 \x80 \x81"), "caf\xC3\xA9 \xE2\x82\xAC \xC2\x81");
-    EXPECT_EQ(cp1252ToUtf8("*B"), "*B");
+// The one answer to what a byte is, which the masks, the check, the team
+// table and the season build all take.
+TEST(Cp1252, EachByteHasItsClass) {
+    const struct {
+        const char* name;
+        char byte;
+        std::uint8_t expected;
+    } cases[] = {
+        {"Digit", '7', kDigit},
+        {"AsciiLetter", 'q', kLetter},
+        {"Space", ' ', kSpace},
+        {"Sign", '-', 0},
+        {"Tab", '\t', kControl},
+        {"Delete", '\x7F', kControl},
+        {"Euro", '\x80', 0},
+        {"Undefined81", '\x81', kUndefined},
+        {"Undefined9D", '\x9D', kUndefined},
+        {"FWithHook", '\x83', kLetter},
+        {"SCaron", '\x8A', kLetter},
+        {"YDiaeresis", '\x9F', kLetter},
+        {"NoBreakSpace", '\xA0', 0},
+        {"FeminineOrdinal", '\xAA', kLetter},
+        {"Micro", '\xB5', kLetter},
+        {"MasculineOrdinal", '\xBA', kLetter},
+        {"SuperscriptTwo", '\xB2', 0},
+        {"AGrave", '\xC0', kLetter},
+        {"Times", '\xD7', 0},
+        {"Divide", '\xF7', 0},
+        {"YDiaeresisSmall", '\xFF', kLetter},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(classOf(c.byte), c.expected);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // positions, how a text set by the program is taken and read back, and what
 // typing, Backspace and Delete do.
 #include "MaskedText.h"
+#include "Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -275,7 +276,7 @@ TEST(Moving, PassesOverFixedPositions) {
 // --- Letters and digits of Windows-1252 -------------------------------------
 
 TEST(LetterOrDigit, WindowsLettersAcceptedSignsRefused) {
-    for (const char c : std::string("09AZaz\xD1\xF1\xC0\xFF\x8A\x9F\xB5")) {
+    for (const char c : std::string("09AZaz\xD1\xF1\xC0\xFF\x8A\x9F\xB5\xAA\xBA")) {
         SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(c)));
         EXPECT_TRUE(isLetterOrDigit(c));
     }

@@ -162,6 +162,11 @@ const LineCase kLineCases[] = {
      {{13, 77, E, "ST column (76-78)"}}},
     {"SignInALetterColumn", [] { Lines l = sample(); put(l, 2, 60, "%"); return l; },
      {{2, 60, E, "letter or digit"}}},
+    // The editor's one-letter fields take these as letters, so a file it
+    // saves with them is clean.
+    {"OrdinalsAndMicroAreLetters", [] {
+         Lines l = sample(); put(l, 2, 60, "\xAA"); put(l, 3, 60, "\xB5"); put(l, 12, 60, "\xBA");
+         put(l, 1, 2, "\xAA"); put(l, 1, 16, "\xBA\xB5"); return l; }, {}},
     {"GamPWithoutDash", [] { Lines l = sample(); put(l, 2, 79, " "); return l; },
      {{2, 79, E, "needs '-'"}}},
     {"GamPWithoutPosition", [] { Lines l = sample(); put(l, 2, 80, " "); return l; },

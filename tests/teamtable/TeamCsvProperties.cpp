@@ -3,8 +3,8 @@
 // Any roster goes to a table and back unchanged, also after a spreadsheet has
 // re-saved the table: numbers as numbers, semicolons, no byte-order mark.
 #include "CsvWriter.h"
-#include "EntryLayout.h"
 #include "TeamCsv.h"
+#include "TeamFormat.h"
 
 #include "CsvTestSupport.h"
 #include "RosterGenerators.h"
@@ -22,8 +22,8 @@ rc::Gen<std::string> filledPlayerLine() {
         const bool pitcher = *rc::gen::arbitrary<bool>();
         std::string line = pitcher ? blankPitcherLine(*rc::gen::inRange(0, 100))
                                    : blankBatterLine(*rc::gen::inRange(0, 100));
-        for (const FieldLayout& field : kEntryLayout) {
-            const Columns& cols = pitcher ? field.pitcher : field.batter;
+        for (const ValueFormat& value : kPlayerValues) {
+            const Columns& cols = columnsOf(value, pitcher);
             if (!cols.exists())
                 continue;
             const auto width = static_cast<std::size_t>(cols.last - cols.first + 1);
