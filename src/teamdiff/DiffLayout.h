@@ -1,13 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
 // SPDX-License-Identifier: MIT
 #pragma once
-// Everything the comparison knows of the layout, gathered once from the
-// places that define it: the entry layout (each value column and its caption
-// for batters and pitchers), the blank roster (the section header lines,
-// which of them open pitchers, the slot number's width), the team header
-// decode (where line 1 holds its four fields) and the defense toggle (the
-// word and where it stands). The rest of the comparison reads only this, so
-// it follows the layout wherever the layout is kept.
+// What the comparison needs of the team file's format, gathered once from
+// its tables: each value column and its caption for batters and pitchers,
+// the sections' header words and which of them open pitchers, the slot
+// number's width, the team header's four fields in line 1 and the defense
+// word's place. The rest of the comparison reads only this.
 
 #include <cstddef>
 #include <cstdint>
