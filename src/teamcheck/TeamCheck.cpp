@@ -7,6 +7,7 @@
 #include "TeamCheckHeaders.h"
 #include "TeamCheckLayout.h"
 #include "TeamCheckValues.h"
+#include "TeamLineCutter.h"
 #include "TeamTextSplitter.h"
 
 #include "Errors.h"
@@ -14,6 +15,7 @@
 #include "LineBreaks.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace zub {
@@ -36,12 +38,17 @@ public:
     FindingSink& sink() { return m_sink; }
     std::size_t lineCount() const { return m_number; }
 
-    void line(std::string_view line) {
+    // `length`: of the whole line, of which `line` may hold only the first
+    // bytes. A line longer than the editor holds is that one error: only
+    // its place in the layout is looked at besides, so no later line is
+    // told of for its sake.
+    void line(std::string_view line, std::size_t length) {
         m_sink.startLine(++m_number);
-        m_lastLength = line.size();
-        if (line.size() > kMaxLineLength)
+        m_lastLength = length;
+        m_values = length <= kMaxLineLength;
+        if (!m_values)
             m_sink.add(FindingKind::EditorLimit, kMaxLineLength + 1, [&] {
-                return "line of " + std::to_string(line.size()) +
+                return "line of " + std::to_string(length) +
                        " characters; the editor holds at most " + std::to_string(kMaxLineLength);
             });
         if (!line.empty() && line.front() == '*')
@@ -84,11 +91,13 @@ private:
     }
 
     void header(std::string_view line) {
-        checkBytes(line, m_sink);
+        if (m_values)
+            checkBytes(line, m_sink);
         if (m_number == 1) {
-            m_firstLine = line;
+            m_firstLine.assign(line.substr(0, kMaxLineLength));
             open(0, true);
-            checkTeamHeaderLine(line, m_layout, m_sink);
+            if (m_values)
+                checkTeamHeaderLine(line, m_layout, m_sink);
             return;
         }
         const std::string_view word = firstWordOf(line);
@@ -106,7 +115,8 @@ private:
             return;
         }
         const Section& next = m_layout.sections[static_cast<std::size_t>(found)];
-        checkSectionHeader(line, next, m_firstLine, m_layout, m_sink);
+        if (m_values)
+            checkSectionHeader(line, next, m_firstLine, m_layout, m_sink);
         if (found == m_section && !m_opened) {
             // The section was taken as begun when its header did not come;
             // the player lines before it were told of then.
@@ -165,7 +175,8 @@ private:
         const bool pitcher = slot > 0 && !m_lastExtra
                                  ? m_layout.pitcherSlot[static_cast<std::size_t>(slot)]
                                  : section().pitcher;
-        checkPlayerLine(line, m_layout.player(pitcher), m_sink);
+        if (m_values)
+            checkPlayerLine(line, m_layout.player(pitcher), m_sink);
     }
 
     // The slot number against the one expected; gives the number found when
@@ -198,7 +209,8 @@ private:
     FindingSink m_sink;
     std::size_t m_number = 0;
     std::size_t m_lastLength = 0;
-    std::string_view m_firstLine;
+    std::string m_firstLine; // kept: a streamed line's bytes go with their piece
+    bool m_values = true;    // the line's values are checked
     int m_section = -1;
     bool m_opened = false; // by its header, not taken as begun
     bool m_lastExtra = false;
@@ -212,93 +224,118 @@ void sortByLine(std::vector<Finding>& findings) {
     });
 }
 
+// The check of a text as the cutter hands on its lines: each line's
+// findings, and those of its line end, go out in order as soon as the next
+// line begins, so a file of any size costs a line's findings.
+class TextCheck {
+public:
+    TextCheck(const TeamLineCutter& cutter, const FindingHandler& out)
+        : m_cutter(cutter), m_out(out), m_walk(m_findings) {}
+
+    void operator()(const CutLine& line) {
+        flush();
+        m_walk.line(line.text, line.length);
+        m_lastColumn = line.length + 1;
+        FindingSink& sink = m_walk.sink();
+        switch (line.end) {
+        case LineEnd::CrLf:
+            break;
+        case LineEnd::None:
+            if (!m_cutter.endedAtNul())
+                sink.add(FindingKind::NoFinalLineEnd, m_lastColumn,
+                         [] { return std::string("no line end after the last line"); });
+            break;
+        case LineEnd::Cr:
+        case LineEnd::Lf:
+            if (m_foreignEnds++ == 0) {
+                m_firstForeign = m_walk.lineCount();
+                sink.add(FindingKind::LineEnd, m_lastColumn, [&] {
+                    return std::string("the line ends with ") +
+                           (line.end == LineEnd::Cr ? "CR" : "LF") + ", not CR LF";
+                });
+            }
+            break;
+        }
+    }
+
+    void finish() {
+        m_walk.finish();
+        FindingSink& sink = m_walk.sink();
+        if (m_foreignEnds > 1)
+            sink.add(FindingKind::LineEnd, m_lastColumn, [&] {
+                return std::to_string(m_foreignEnds - 1) + " more lines after line " +
+                       std::to_string(m_firstForeign) + " not ended by CR LF";
+            });
+        if (m_cutter.endedAtNul()) {
+            const TextAfterNul after = m_cutter.afterNul();
+            if (after.line > m_walk.lineCount())
+                sink.startLine(after.line);
+            sink.add(FindingKind::NulByte, after.column, [&] {
+                return "a NUL byte: the editor reads nothing from it on, " +
+                       std::to_string(after.bytes) + (after.bytes == 1 ? " byte" : " bytes") +
+                       " in " + std::to_string(after.lines) +
+                       (after.lines == 1 ? " line" : " lines");
+            });
+        }
+        flush();
+    }
+
+private:
+    void flush() {
+        sortByLine(m_findings);
+        for (const Finding& finding : m_findings)
+            m_out(finding);
+        m_findings.clear();
+    }
+
+    const TeamLineCutter& m_cutter;
+    const FindingHandler& m_out;
+    std::vector<Finding> m_findings; // of the line checked last
+    TeamWalk m_walk;
+    std::size_t m_lastColumn = 1;
+    std::size_t m_foreignEnds = 0;
+    std::size_t m_firstForeign = 0; // its line
+};
+
+std::vector<Finding> collected(const std::function<void(const FindingHandler&)>& check) {
+    std::vector<Finding> findings;
+    check([&findings](const Finding& finding) { findings.push_back(finding); });
+    return findings;
+}
+
 } // namespace
 
 std::vector<Finding> checkTeamLines(const LineStore& lines) {
     std::vector<Finding> findings;
     TeamWalk walk(findings);
     for (std::size_t i = 0; i < lines.size(); ++i)
-        walk.line(lines[i]);
+        walk.line(lines[i], lines[i].size());
     walk.finish();
     sortByLine(findings);
     return findings;
+}
+
+void checkTeamText(std::string_view text, const FindingHandler& out) {
+    TeamLineCutter cutter;
+    TextCheck check(cutter, out);
+    cutter.feed(text, check);
+    cutter.finish(check);
+    check.finish();
 }
 
 std::vector<Finding> checkTeamText(std::string_view text) {
-    std::vector<Finding> findings;
-    TeamWalk walk(findings);
-    FindingSink& sink = walk.sink();
-    // The editor reads nothing after the first NUL.
-    const std::size_t end = std::min(text.size(), text.find('\0'));
-    const std::string_view read = text.substr(0, end); // the bytes the editor reads
-    std::size_t foreignEnds = 0;
-    std::size_t firstForeign = 0; // index of its finding
-    std::size_t i = 0;
-    while (i < end) {
-        const std::size_t j = nextLineBreak(read, i);
-        walk.line(text.substr(i, j - i));
-        const std::size_t column = j - i + 1;
-        if (j == end) {
-            if (end == text.size())
-                sink.add(FindingKind::NoFinalLineEnd, column,
-                         [] { return std::string("no line end after the last line"); });
-            i = end;
-            break;
-        }
-        const std::size_t next = j + lineEndLength(read, j);
-        if (next == j + 2) {
-            i = next;
-            continue;
-        }
-        if (foreignEnds++ == 0) {
-            firstForeign = findings.size();
-            sink.add(FindingKind::LineEnd, column, [&] {
-                return std::string("the line ends with ") + (text[j] == '\r' ? "CR" : "LF") +
-                       ", not CR LF";
-            });
-        }
-        i = next;
-    }
-    walk.finish();
-    if (end < text.size()) {
-        // At the end of the line it cuts short, or alone on a line of its own.
-        const bool ownLine = end == 0 || text[end - 1] == '\r' || text[end - 1] == '\n';
-        std::size_t lineStart = end;
-        while (lineStart > 0 && text[lineStart - 1] != '\r' && text[lineStart - 1] != '\n')
-            --lineStart;
-        if (ownLine)
-            sink.startLine(walk.lineCount() + 1);
-        sink.add(FindingKind::NulByte, end - lineStart + 1,
-                 [] { return std::string("a NUL byte: the editor reads nothing after it"); });
-    }
-    if (foreignEnds > 1)
-        findings[firstForeign].message +=
-            " (and " + std::to_string(foreignEnds - 1) + " more lines not ended by CR LF)";
-    sortByLine(findings);
-    return findings;
+    return collected([text](const FindingHandler& out) { checkTeamText(text, out); });
+}
+
+void checkTeamFile(const std::string& fileName, const FindingHandler& out) {
+    TeamLineCutter cutter;
+    TextCheck check(cutter, out);
+    cutTeamFile(fileName, cutter, check);
+    check.finish();
 }
 
 std::vector<Finding> checkTeamFile(const std::string& fileName) {
-    InputFile file;
-    if (!file.open(fileName))
-        throw EFOpenError(fileName, file.failure());
-    // One buffer of the size the file had; a file that grew meanwhile is
-    // read to its end.
-    std::string text(static_cast<std::size_t>(file.size()), '\0');
-    std::size_t have = 0;
-    for (;;) {
-        if (have == text.size())
-            text.resize(text.size() + (std::size_t{1} << 16));
-        const std::optional<std::size_t> read =
-            file.readAt(have, text.data() + have, text.size() - have);
-        if (!read)
-            throw EFOpenError(fileName);
-        if (*read == 0)
-            break;
-        have += *read;
-    }
-    text.resize(have);
-    return checkTeamText(text);
+    return collected([&fileName](const FindingHandler& out) { checkTeamFile(fileName, out); });
 }
 
 } // namespace zub

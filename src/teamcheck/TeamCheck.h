@@ -12,7 +12,8 @@
 // slot number that is not the next one; a player line shorter than the entry
 // reads; a value not of its column's form (a letter among digits, a Gam-P
 // without its "-" or its position); line 1 too short for the team code; a
-// line longer than the editor can hold.
+// line longer than the editor can hold (one error, whatever else it holds);
+// a NUL byte, after which the editor reads nothing.
 //
 // Warnings are what ZUB reads but that looks odd: a line longer than the
 // layout; characters where the layout has no column; a number not
@@ -21,8 +22,8 @@
 // control character or a byte Windows-1252 leaves undefined; a malformed
 // league, division, year or team code (a blank one is fine); a defense word missing,
 // unknown or different in *Bench; and, of the file's framing, line ends
-// other than CR LF, no line end after the last line, and a NUL byte (the
-// editor reads nothing after it).
+// other than CR LF (the first such line, and at the end how many more), and
+// no line end after the last line.
 //
 // Each line gets at most one finding of each kind, so one shifted or missing
 // line gives one finding, not one for every line after it; a line's own
@@ -33,6 +34,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +51,7 @@ enum class FindingKind : std::uint8_t {
     ValueForm,
     TeamHeaderShort,
     EditorLimit,
+    NulByte,
     // warnings
     LongLine,
     OutsideColumns,
@@ -62,7 +65,6 @@ enum class FindingKind : std::uint8_t {
     DefenseWord,
     LineEnd,
     NoFinalLineEnd,
-    NulByte,
 };
 
 // The check's findings name no file (the caller's is theirs); a column
@@ -75,14 +77,21 @@ inline FindingKind kindOf(const Finding& finding) {
 // The lines as the editor holds them (no line ends), in file order.
 std::vector<Finding> checkTeamLines(const LineStore& lines);
 
+// Takes each finding as it is found: a line's findings in column order, the
+// lines in file order.
+using FindingHandler = std::function<void(const Finding&)>;
+
 // The file's bytes: cut into lines as the editor cuts them (the text ends at
 // its first NUL; CR, LF and CR LF end a line) without copying them, checked
 // as lines, and checked for their framing too.
+void checkTeamText(std::string_view text, const FindingHandler& out);
 std::vector<Finding> checkTeamText(std::string_view text);
 
-// The file's bytes, read whole into one buffer, checked as checkTeamText
-// does. Throws EFOpenError(fileName) when it cannot be opened or read (only a
-// regular file is opened, as for the editor's Load).
+// The file, read piece by piece, checked as checkTeamText checks its bytes:
+// the memory it takes does not grow with the file, nor with a line longer
+// than the editor holds. Throws EFOpenError(fileName) when it cannot be
+// opened or read (only a regular file is opened, as for the editor's Load).
+void checkTeamFile(const std::string& fileName, const FindingHandler& out);
 std::vector<Finding> checkTeamFile(const std::string& fileName);
 
 } // namespace zub

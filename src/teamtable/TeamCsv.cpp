@@ -6,9 +6,11 @@
 #include "QuotedInput.h"
 #include "TeamCsvColumns.h"
 #include "TeamCsvRow.h"
+#include "TeamTableShape.h"
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zub {
@@ -38,13 +40,39 @@ public:
             throw CsvError(m_fileName, number, 0,
                            "the row has " + std::to_string(fields.size()) +
                                " fields; the header has " + std::to_string(kTeamCsvColumns));
+        if (const std::optional<std::size_t> lines = takeLineCount(fields[teamcsv::kLine])) {
+            if (m_count)
+                throw CsvError(m_fileName, number, teamcsv::kLine + 1,
+                               "a second count of lines; row " + std::to_string(m_count->row) +
+                                   " has one");
+            m_count = Count{number, *lines};
+        }
         teamRowToLine(fields, m_fileName, number, m_line);
+        m_shape.line(number, m_line);
+        m_lastRow = number;
         m_onLine(m_line);
     }
 
+    // All or nothing: a table gives a whole team, or the number of lines its
+    // last row counts.
     void finish() const {
         if (!m_headerSeen)
             throw CsvError(m_fileName, 1, 0, "the table has no header row");
+        if (m_count) {
+            if (m_count->row != m_lastRow)
+                throw CsvError(m_fileName, m_count->row, teamcsv::kLine + 1,
+                               "a count of lines belongs on the last row, " +
+                                   std::to_string(m_lastRow));
+            if (m_count->lines != m_shape.lines())
+                throw CsvError(m_fileName, m_lastRow, 0,
+                               "the table gives " + std::to_string(m_shape.lines()) +
+                                   " lines where its last row counts " +
+                                   std::to_string(m_count->lines) +
+                                   ": a row was added or deleted");
+            return;
+        }
+        if (const std::optional<TeamTableShape::Fault> fault = m_shape.fault())
+            throw CsvError(m_fileName, std::max<std::size_t>(fault->row, 1), 0, fault->text);
     }
 
 private:
@@ -60,10 +88,49 @@ private:
                            std::to_string(header.size()));
     }
 
+    struct Count {
+        std::size_t row;
+        std::size_t lines;
+    };
+
     const std::string& m_fileName;
     LineHandler m_onLine;
     bool m_headerSeen = false;
     std::string m_line; // the row's line, its room kept
+    TeamTableShape m_shape;
+    std::optional<Count> m_count;
+    std::size_t m_lastRow = 0;
+};
+
+// Turns lines into rows one by one. A row is written once the next line has
+// come, so that the last one can carry the number of lines of a team that
+// is not whole.
+class Export {
+public:
+    Export(ByteSink& sink, char separator) : m_writer(sink, separator) {
+        m_writer.writeRow(std::span<const std::string_view>(teamCsvHeader()));
+    }
+
+    void line(std::string_view line) {
+        if (m_shape.lines() > 0)
+            m_writer.writeRow(std::span<const std::string>(m_row));
+        teamLineToRow(line, m_kinds.next(line), m_row);
+        m_shape.line(m_shape.lines() + 2, line);
+    }
+
+    void finish() {
+        if (m_shape.lines() == 0)
+            return;
+        if (!m_shape.whole())
+            addLineCount(m_row[teamcsv::kLine], m_shape.lines());
+        m_writer.writeRow(std::span<const std::string>(m_row));
+    }
+
+private:
+    CsvWriter m_writer;
+    TeamRowKinds m_kinds;
+    TeamTableShape m_shape;
+    std::vector<std::string> m_row; // the last line's, not written yet
 };
 
 // The lines one after another in one text, as a team file's are.
@@ -88,21 +155,43 @@ bool looksLikeTeamCsv(std::span<const std::string> header) {
 }
 
 void exportTeamCsv(const LineStore& lines, ByteSink& sink, char separator) {
-    CsvWriter writer(sink, separator);
-    writer.writeRow(std::span<const std::string_view>(teamCsvHeader()));
-    TeamRowKinds kinds;
-    std::vector<std::string> row;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        teamLineToRow(line, kinds.next(line), row);
-        writer.writeRow(std::span<const std::string>(row));
-    }
+    Export out(sink, separator);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        out.line(lines[i]);
+    out.finish();
 }
 
+// The table is written as it is made, a quarter megabyte at a time.
+constexpr std::size_t kCsvBuffer = 256 << 10;
+
 void writeTeamCsvFile(const std::string& fileName, const LineStore& lines) {
-    // The table is written as it is made, a quarter megabyte at a time.
-    constexpr std::size_t kBuffer = 256 << 10;
-    saveFile(fileName, kBuffer, [&](ByteSink& sink) { exportTeamCsv(lines, sink); });
+    saveFile(fileName, kCsvBuffer, [&](ByteSink& sink) { exportTeamCsv(lines, sink); });
+}
+
+std::optional<TextAfterNul> exportTeamFile(const std::string& teamFile, ByteSink& sink,
+                                           char separator) {
+    Export out(sink, separator);
+    TeamLineCutter cutter;
+    cutTeamFile(teamFile, cutter, [&](const CutLine& line) {
+        // Refused as the editor's Load refuses it.
+        if (line.length > kMaxLineLength)
+            throw ELineTooLong(teamFile, static_cast<int>(cutter.lines()), kMaxLineLength);
+        if (cutter.lines() > kMostLines)
+            throw ETooManyLines(teamFile, kMostLines);
+        out.line(line.text);
+    });
+    out.finish();
+    if (cutter.endedAtNul())
+        return cutter.afterNul();
+    return std::nullopt;
+}
+
+std::optional<TextAfterNul> writeTeamFileCsv(const std::string& teamFile,
+                                             const std::string& csvFile) {
+    std::optional<TextAfterNul> left;
+    saveFile(csvFile, kCsvBuffer,
+             [&](ByteSink& sink) { left = exportTeamFile(teamFile, sink, ','); });
+    return left;
 }
 
 LineStore importTeamCsv(std::string_view text, const std::string& fileName) {

@@ -6,14 +6,18 @@
 // go as values and which go whole). Exported and imported again, a roster
 // gives back the same lines, so the same bytes, whatever its lines hold;
 // the same after a spreadsheet has re-saved the table with its numbers
-// stripped of padding or with a semicolon between fields.
+// stripped of padding or with a semicolon between fields. The import takes
+// a table whole or not at all: it must give a whole team, or as many lines
+// as its last row counts (TeamTableShape.h).
 
 #include "CsvReader.h"
 #include "LineStore.h"
 #include "SafeSave.h"
+#include "TeamLineCutter.h"
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +33,19 @@ bool looksLikeTeamCsv(std::span<const std::string> header);
 // Writes the table (UTF-8 with a byte-order mark, CR LF) row by row.
 void exportTeamCsv(const LineStore& lines, ByteSink& sink, char separator = ',');
 
+// The same for the team file `teamFile`, read piece by piece and cut into
+// lines as the editor's Load cuts it, a line at a time going into the table:
+// the memory it takes does not grow with the file. Throws as readTeamFile
+// does (EFOpenError, ELineTooLong, ETooManyLines). The text from a NUL on,
+// which the editor does not read, is not in the table either: returned, so
+// that the caller can say so.
+std::optional<TextAfterNul> exportTeamFile(const std::string& teamFile, ByteSink& sink,
+                                           char separator = ',');
+
+// exportTeamFile into `csvFile`, saved as writeTeamCsvFile saves it.
+std::optional<TextAfterNul> writeTeamFileCsv(const std::string& teamFile,
+                                             const std::string& csvFile);
+
 // Saves the table as writeTeamFile saves a team: the old file is replaced
 // only once every byte is written. Throws as saveFile does.
 void writeTeamCsvFile(const std::string& fileName, const LineStore& lines);
@@ -39,7 +56,9 @@ void writeTeamCsvFile(const std::string& fileName, const LineStore& lines);
 // an unknown Kind, a value too long for its column or not of its kind, a
 // character with no Windows-1252 form, a player row without a Slot, a Gam-P
 // count without its position, a Line not wrapped in bars, a Line beside
-// values. Nothing is returned on an error.
+// values; the rows not a whole team nor as many as the last row counts
+// (TeamTableShape::fault), or no rows at all. Nothing is returned on an
+// error.
 LineStore importTeamCsv(std::string_view text, const std::string& fileName);
 
 // The same, read from a file piece by piece; also throws EFOpenError as

@@ -6,6 +6,7 @@
 #include "Utf8.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace zub {
 
@@ -46,6 +47,11 @@ bool charValue(char c, std::string& out) {
     return true;
 }
 
+// What a spreadsheet may take for the start of a formula at the start of a
+// cell, and run (CSV injection): a text that begins with one goes whole
+// between bars instead, where the bar comes first.
+constexpr std::string_view kFormulaStarts = "=+-@\t\r\n";
+
 // Text padded with spaces on the right: the text without them. It must not
 // begin with a space (stripped on the way back) nor look like a formula or
 // a number to a spreadsheet, so it has a letter, and no control character a
@@ -57,7 +63,7 @@ bool textValue(std::string_view text, std::string& out, bool mayBeEmpty) {
         return mayBeEmpty;
     }
     text = text.substr(0, end + 1);
-    if (text[0] == ' ' || text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@')
+    if (text[0] == ' ' || kFormulaStarts.find(text[0]) != std::string_view::npos)
         return false;
     bool letter = false;
     for (const char c : text) {
@@ -110,8 +116,9 @@ bool playerValues(std::string_view line, bool pitcher, std::vector<std::string>&
 
 // Where a player line holds no value: the import leaves the blank line's
 // spaces there, so a line goes as values only with spaces in these stretches.
-// Empty when a column's width is not the stretch the export reads, which
-// leaves the check to the full way back.
+// Each value is already in the one form the import writes it back in
+// (numbers right-aligned without leading zeros, text without a leading space
+// or a byte the way back changes), so with these the row gives the line back.
 struct Gap {
     std::size_t first;
     std::size_t size;
@@ -122,16 +129,13 @@ const std::vector<Gap>& playerGaps(bool pitcher) {
         for (const bool p : {false, true}) {
             std::vector<bool> value(playerLineLength(p), false);
             value[0] = value[1] = true; // the slot
-            bool exact = true;
             for (const PlayerStep& step : playerSteps(p)) {
                 if (step.kind == PlayerStep::Empty)
                     continue;
-                exact = exact && step.first + step.width <= value.size();
-                if (exact)
-                    std::fill_n(value.begin() + step.first, step.width, true);
+                if (step.first + step.width > value.size())
+                    throw std::logic_error("a player column goes past the blank line");
+                std::fill_n(value.begin() + step.first, step.width, true);
             }
-            if (!exact)
-                continue;
             for (std::size_t at = 0; at < value.size();) {
                 if (value[at]) {
                     ++at;
@@ -149,35 +153,43 @@ const std::vector<Gap>& playerGaps(bool pitcher) {
     return gaps[pitcher];
 }
 
-// Whether a player line's values, as playerValues took them, give the line
-// back. Each value is already in the one form the import writes it back in
-// (numbers right-aligned without leading zeros, text without a leading space
-// or a byte the way back changes), so only the bytes between them are left.
-bool playerValuesGiveLine(std::string_view line, bool pitcher) {
-    const std::vector<Gap>& gaps = playerGaps(pitcher);
-    if (gaps.empty())
-        return false;
-    for (const Gap& gap : gaps)
-        for (std::size_t i = gap.first; i < gap.first + gap.size; ++i)
-            if (line[i] != ' ')
-                return false;
+bool spacesBetweenValues(std::string_view line, bool pitcher) {
+    for (const Gap& gap : playerGaps(pitcher))
+        if (line.substr(gap.first, gap.size).find_first_not_of(' ') != std::string_view::npos)
+            return false;
     return true;
 }
 
+// The team line goes as values when it is the blank roster's but for its
+// values: the import writes those into the blank roster's line.
 bool teamValues(std::string_view line, std::vector<std::string>& row) {
-    if (line.size() != firstHeaderLine(std::string(kDefenseWords[0])).size())
+    static const std::array<std::string, 2> blank{firstHeaderLine(std::string(kDefenseWords[0])),
+                                                  firstHeaderLine(std::string(kDefenseWords[1]))};
+    if (line.size() != blank[0].size())
         return false;
     const std::string_view word =
         line.substr(kDefenseColumns.first - 1, static_cast<std::size_t>(kDefenseColumns.width()));
     if (word != kDefenseWords[0] && word != kDefenseWords[1])
         return false;
+    // Every character outside the values as the blank line has it.
+    static const std::vector<bool> isValue = [] {
+        std::vector<bool> out(blank[0].size(), false);
+        for (const HeaderColumn& hc : kHeaderColumns)
+            std::fill_n(out.begin() + (hc.first - 1), hc.width, true);
+        return out;
+    }();
+    const std::string& theBlank = blank[word == kDefenseWords[1]];
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (!isValue[i] && line[i] != theBlank[i])
+            return false;
     row[kDefense].assign(word);
     for (const HeaderColumn& hc : kHeaderColumns) {
         const std::string_view text = line.substr(hc.first - 1, hc.width);
         std::string& value = row[hc.column];
+        // A one-character field (league, division) as a letter or a digit.
         const bool ok = hc.column == kTeam   ? textValue(text, value, true)
                         : hc.column == kYear ? numberValue(text, value)
-                                             : charValue(text[0], value);
+                                             : text.size() == 1 && charValue(text[0], value);
         if (!ok)
             return false;
     }
@@ -237,28 +249,14 @@ void teamLineToRow(std::string_view line, TeamRowKind kind, std::vector<std::str
     case TeamRowKind::Batter:
     case TeamRowKind::Pitcher: {
         const bool pitcher = kind == TeamRowKind::Pitcher;
-        asValues = playerValues(line, pitcher, row);
-        // Most lines of a table are players': checked without a whole import
-        // of the row.
-        if (asValues && !playerGaps(pitcher).empty()) {
-            if (playerValuesGiveLine(line, pitcher))
-                return;
-            asValues = false;
-        }
+        asValues = playerValues(line, pitcher, row) && spacesBetweenValues(line, pitcher);
         break;
     }
     case TeamRowKind::Line:
         break;
     }
-    // The values stand only where they give the line back exactly: the
-    // columns between them must hold what the blank line has there.
-    if (asValues) {
-        try {
-            asValues = teamRowToLine(row, {}, 0) == line;
-        } catch (const CsvError&) {
-            asValues = false;
-        }
-    }
+    // The values stand only where they give the line back exactly, each
+    // check above made for that; the tests and the fuzz target hold them to it.
     if (asValues)
         return;
     for (std::size_t column = kSlot; column < kLine; ++column)

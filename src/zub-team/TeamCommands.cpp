@@ -81,38 +81,61 @@ std::string errorLine(const std::exception& error) {
 }
 
 int runCheck(const std::vector<std::string>& files, std::ostream& err) {
+    // The findings go out through one buffer, many lines to a write, as
+    // they are found: a file of any number of them costs the buffer.
+    constexpr std::size_t kBuffer = 64 << 10;
+    std::string buffer;
+    const auto flush = [&] {
+        err.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        buffer.clear();
+    };
     int status = kExitDone;
     for (const std::string& file : files) {
         try {
             refuseTable(file);
-            for (const Finding& finding : checkTeamFile(file)) {
-                err << formatFinding(file, finding) << "\n";
+            checkTeamFile(file, [&](const Finding& finding) {
+                buffer += formatFinding(file, finding);
+                buffer += '\n';
+                if (buffer.size() >= kBuffer)
+                    flush();
                 status = kExitFinding;
-            }
+            });
         } catch (const std::exception& error) {
             // One file that cannot be read stops none of the others.
-            err << errorLine(error) << "\n";
+            buffer += errorLine(error);
+            buffer += '\n';
             status = kExitFinding;
         }
     }
+    flush();
+    err.flush();
     return status;
 }
 
-int runExport(const std::string& teamFile, const std::string& outputFile, std::ostream& out) {
+int runExport(const std::string& teamFile, const std::string& outputFile, std::ostream& out,
+              std::ostream& err) {
     if (!outputFile.empty())
         refuseOutputOnInput(outputFile, {teamFile});
     refuseTable(teamFile);
-    const LineStore lines = readTeamFile(teamFile);
+    std::optional<TextAfterNul> left;
     if (outputFile.empty()) {
         StreamSink sink(out);
-        exportTeamCsv(lines, sink);
+        left = exportTeamFile(teamFile, sink);
         out.flush();
         if (!out)
             throw EWriteError({}, "standard output");
-        return kExitDone;
+    } else {
+        left = writeTeamFileCsv(teamFile, outputFile);
     }
-    writeTeamCsvFile(outputFile, lines);
-    return kExitDone;
+    if (!left)
+        return kExitDone;
+    // The table holds the team as the editor reads it, which is not all the
+    // file: said, and the status tells a script.
+    err << teamFile << ":" << left->line << ":" << left->column
+        << ": a NUL byte: the table leaves it out and all after it, " << left->bytes
+        << (left->bytes == 1 ? " byte" : " bytes") << " in " << left->lines
+        << (left->lines == 1 ? " line" : " lines") << ", as the editor reads nothing from it on\n";
+    return kExitFinding;
 }
 
 int runImport(const std::string& csvFile, const std::string& teamFile) {

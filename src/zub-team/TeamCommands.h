@@ -33,8 +33,10 @@ int runDiff(const std::string& a, const std::string& b, bool brief, std::ostream
             std::ostream& err);
 
 // The team file as a spreadsheet, into `outputFile` or, when that is empty,
-// onto `out`.
-int runExport(const std::string& teamFile, const std::string& outputFile, std::ostream& out);
+// onto `out`; read as the editor reads it, so a NUL ends it, which is a
+// line on `err` and status 1.
+int runExport(const std::string& teamFile, const std::string& outputFile, std::ostream& out,
+              std::ostream& err);
 
 // The team file a spreadsheet describes.
 int runImport(const std::string& csvFile, const std::string& teamFile);

@@ -123,7 +123,7 @@ int runTeamTool(const std::vector<std::string>& arguments, std::ostream& out, st
         if (command == "diff")
             return runDiff(request.files[0], request.files[1], request.brief, out, err);
         if (command == "export")
-            return runExport(request.files.front(), request.output, out);
+            return runExport(request.files.front(), request.output, out, err);
         if (command == "import")
             return runImport(request.files.front(), request.output);
         return runBuild(request.build, out, err);
