@@ -56,7 +56,7 @@ public:
     TextAfterNul afterNul() const;
 
 private:
-    template <typename OnLine> void emit(std::string_view text, LineEnd end, OnLine& onLine);
+    template <typename OnLine> void handOn(std::string_view text, LineEnd end, OnLine& onLine);
     // Part of a line that goes on in the next piece.
     void keep(std::string_view part);
     void countAfterNul(std::string_view rest);
@@ -75,7 +75,7 @@ private:
 };
 
 template <typename OnLine>
-void TeamLineCutter::emit(std::string_view text, LineEnd end, OnLine& onLine) {
+void TeamLineCutter::handOn(std::string_view text, LineEnd end, OnLine& onLine) {
     ++m_lines;
     if (m_partialLength == 0) {
         onLine(CutLine{text.substr(0, m_kept), text.size(), end});
@@ -103,7 +103,7 @@ template <typename OnLine> bool TeamLineCutter::feed(std::string_view piece, OnL
     if (m_crLast) {
         m_crLast = false;
         const bool lf = end > 0 && data[0] == '\n';
-        emit({}, lf ? LineEnd::CrLf : LineEnd::Cr, onLine);
+        handOn({}, lf ? LineEnd::CrLf : LineEnd::Cr, onLine);
         i = lf ? 1 : 0;
     }
     // Where the next CR and LF are, each searched for again only once passed.
@@ -125,15 +125,15 @@ template <typename OnLine> bool TeamLineCutter::feed(std::string_view piece, OnL
             break;
         }
         if (data[j] == '\n') {
-            emit(piece.substr(i, j - i), LineEnd::Lf, onLine);
+            handOn(piece.substr(i, j - i), LineEnd::Lf, onLine);
             i = j + 1;
         } else if (j + 1 < end) {
             const bool crlf = data[j + 1] == '\n';
-            emit(piece.substr(i, j - i), crlf ? LineEnd::CrLf : LineEnd::Cr, onLine);
+            handOn(piece.substr(i, j - i), crlf ? LineEnd::CrLf : LineEnd::Cr, onLine);
             i = j + (crlf ? 2 : 1);
         } else if (end < piece.size()) {
             // A NUL right after the CR: the CR ends the line alone.
-            emit(piece.substr(i, j - i), LineEnd::Cr, onLine);
+            handOn(piece.substr(i, j - i), LineEnd::Cr, onLine);
             i = end;
         } else {
             // Whether an LF follows is for the next piece to say.
@@ -145,7 +145,7 @@ template <typename OnLine> bool TeamLineCutter::feed(std::string_view piece, OnL
     if (end < piece.size()) {
         endAtNul(end, piece);
         if (m_partialLength > 0)
-            emit({}, LineEnd::None, onLine);
+            handOn({}, LineEnd::None, onLine);
         return false;
     }
     m_offset += piece.size();
@@ -155,9 +155,9 @@ template <typename OnLine> bool TeamLineCutter::feed(std::string_view piece, OnL
 template <typename OnLine> void TeamLineCutter::finish(OnLine&& onLine) {
     if (m_crLast) {
         m_crLast = false;
-        emit({}, LineEnd::Cr, onLine);
+        handOn({}, LineEnd::Cr, onLine);
     } else if (m_partialLength > 0) {
-        emit({}, LineEnd::None, onLine);
+        handOn({}, LineEnd::None, onLine);
     }
 }
 

@@ -111,8 +111,8 @@ void TeamTableShape::line(std::size_t row, std::string_view line) {
         m_slotRows[static_cast<std::size_t>(slot)] = row;
         return;
     }
-    // A later slot, or a header, in its place: the row of this one is gone.
-    if (slot > place.slot || line.starts_with('*'))
+    // The next slot, or a header, in its place: the row of this one is gone.
+    if (slot == place.slot + 1 || line.starts_with('*'))
         fail(slotName(place.slot) + " is missing");
     else
         fail(given(line) + " where " + slotName(place.slot) + " belongs");

@@ -10,12 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace zub {
 namespace {
@@ -237,27 +241,47 @@ const TextCase kTextCases[] = {
     {"SampleIsClean", sampleText, {}},
     {"EmptyText", [] { return std::string(); }, {{1, 1, E, "empty"}}},
     {"LfLineEnds", [] { return joined(sample(), "\n"); },
-     {{1, 99, W, "LF, not CR LF (and 36 more"}}},
+     {{1, 99, W, "LF, not CR LF"}, {37, 99, W, "36 more lines after line 1 not ended by CR LF"}}},
     {"OneCrLineEnd", [] { std::string t = sampleText(); return t.erase(t.find("\r\n", 100) + 1, 1); },
      {{2, 99, W, "CR, not CR LF"}}},
     {"NoLineEndAtTheEnd", [] { std::string t = sampleText(); t.resize(t.size() - 2); return t; },
      {{37, 99, W, "no line end"}}},
     {"NulAfterTheLastLine", [] { return sampleText() + std::string("\0junk", 5); },
-     {{38, 1, W, "NUL"}}},
+     {{38, 1, E, "NUL byte: the editor reads nothing from it on, 5 bytes in 1 line"}}},
     {"NulInsideALine", [] { std::string t = sampleText(); t[100 + 11] = '\0'; return t; },
-     {{2, 12, W, "NUL"}, {2, 12, E, "at least 80"}, {2, 12, E, "ends after 1 of the 9"}}},
+     {{2, 12, E, "NUL byte: the editor reads nothing from it on, 3331 bytes in 36 lines"},
+      {2, 12, E, "at least 80"}, {2, 12, E, "ends after 1 of the 9"}}},
+    {"NulFirst", [] { return std::string(1, '\0') + sampleText(); },
+     {{1, 1, E, "empty file"}, {1, 1, E, "3443 bytes in 37 lines"}}},
+    // One error, whatever the line holds past the editor's limit.
     {"LineTooLongForTheEditor", [] {
-         Lines l = sample(); at(l, 2).resize(5000, ' '); return joined(l); },
-     {{2, 4096, E, "at most 4095"}, {2, 99, W, "has 98"}}},
+         Lines l = sample(); at(l, 2).resize(5000, 'x'); return joined(l); },
+     {{2, 4096, E, "line of 5000 characters; the editor holds at most 4095"}}},
+    {"LineTooLongWhereAHeaderBelongs", [] {
+         Lines l = sample(); at(l, 11).resize(1 << 20, '\t'); return joined(l); },
+     {{11, 4096, E, "line of 1048576 characters"}}},
     {"CrAloneEndsALine", [] { return replaced(sampleText(), "\r\n", "\r"); },
-     {{1, 99, W, "CR, not CR LF (and 36 more"}}},
+     {{1, 99, W, "CR, not CR LF"}, {37, 99, W, "36 more lines after line 1"}}},
 };
 // clang-format on
 
 class TeamTextCheck : public testing::TestWithParam<TextCase> {};
 
 TEST_P(TeamTextCheck, GivesTheFindingsOfTheText) {
-    expectFindings(checkTeamText(GetParam().text()), GetParam().expected);
+    const std::string text = GetParam().text();
+    expectFindings(checkTeamText(text), GetParam().expected);
+    // The same from the file, read piece by piece, and in the same order.
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("zub-check-" + std::string(GetParam().name) + "-" + std::to_string(::getpid()) + ".dat");
+    std::ofstream(file, std::ios::binary) << text;
+    std::vector<TeamFinding> streamed;
+    checkTeamFile(file.string(), [&](const TeamFinding& f) { streamed.push_back(f); });
+    std::filesystem::remove(file);
+    expectFindings(streamed, GetParam().expected);
+    EXPECT_TRUE(std::is_sorted(streamed.begin(), streamed.end(), [](const auto& a, const auto& b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Framing, TeamTextCheck, testing::ValuesIn(kTextCases),

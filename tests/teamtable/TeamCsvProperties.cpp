@@ -1,16 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
 // SPDX-License-Identifier: MIT
-// Any roster goes to a table and back unchanged, also after a spreadsheet has
-// re-saved the table: numbers as numbers, semicolons, no byte-order mark.
+// A team of the layout's lines goes into the table as values, each in the
+// column of its caption; any roster goes to a table and back unchanged, also
+// after a spreadsheet has re-saved the table: numbers as numbers,
+// semicolons, no byte-order mark.
+#include "BlankRoster.h"
 #include "CsvWriter.h"
+#include "LineList.h"
 #include "TeamCsv.h"
+#include "TeamCsvRow.h"
 #include "TeamFormat.h"
+#include "Utf8.h"
 
 #include "CsvTestSupport.h"
 #include "RosterGenerators.h"
 
 #include <gtest/gtest.h>
 #include <rapidcheck/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 namespace zub {
 namespace {
@@ -60,6 +69,124 @@ rc::Gen<std::vector<std::string>> anyTeam() {
             {{3, filledPlayerLine()}, {1, test::rosterLine()}})));
 }
 
+// A team whose every line is of the layout's form, and what each row's
+// cells must hold, by the header's names: a value of the form the layout
+// gives it (a number right-aligned without leading zeros, a name beginning
+// with a letter, a letter or digit, a Gam-P count with its position) or
+// blank, in every column of its kind of line.
+struct ValueTeam {
+    std::vector<std::string> lines;
+    std::vector<std::map<std::string, std::string>> cells; // a row's non-empty cells
+};
+
+void put(std::string& line, int first, std::string_view text) {
+    line.replace(static_cast<std::size_t>(first - 1), text.size(), text);
+}
+
+std::string utf8(std::string_view cp1252) {
+    std::string out;
+    appendCp1252AsUtf8(out, cp1252);
+    return out;
+}
+
+// A number that fits `width` digits, right-aligned; or blank.
+std::string numberCell(std::string& line, int first, int width) {
+    if (*rc::gen::inRange(0, 4) == 0)
+        return {};
+    int most = 1;
+    for (int i = 0; i < width; ++i)
+        most *= 10;
+    const std::string number = std::to_string(*rc::gen::inRange(0, most));
+    put(line, first + width - static_cast<int>(number.size()), number);
+    return number;
+}
+
+std::string charCell(std::string& line, int first) {
+    if (*rc::gen::inRange(0, 4) == 0)
+        return {};
+    const std::string c(1, *rc::gen::element('A', 'z', 'L', 'R', 'S', '7', '0'));
+    put(line, first, c);
+    return c;
+}
+
+std::string textCell(std::string& line, int first, int width) {
+    const std::string text =
+        *rc::gen::element(std::string("Smith"), std::string("Pe\xF1"
+                                                             "a, E"),
+                          std::string("O'Neil, P"), std::string("de la Cruz"), std::string("A"),
+                          std::string("\xC9mile =1"), std::string("Sox+"), std::string());
+    put(line, first, text.substr(0, static_cast<std::size_t>(width)));
+    return utf8(text.substr(0, static_cast<std::size_t>(width)));
+}
+
+rc::Gen<ValueTeam> valueTeam() {
+    return rc::gen::exec([] {
+        const std::string defense = *rc::gen::element(std::string("DEF"), std::string("ERR"));
+        LineList blank;
+        buildBlankRoster(blank, defense);
+        ValueTeam team{blank.lines(), {}};
+        // The team line: League at 2, Division at 10, Year at 11-14, Team at 16-27.
+        std::map<std::string, std::string> first{{"Kind", "Team"}, {"DEF/ERR", defense}};
+        first["League"] = charCell(team.lines[0], 2);
+        first["Division"] = charCell(team.lines[0], 10);
+        first["Year"] = numberCell(team.lines[0], 11, 4);
+        first["Team"] = textCell(team.lines[0], 16, 12);
+        team.cells.push_back(first);
+        bool pitcher = false;
+        for (std::size_t i = 1; i < team.lines.size(); ++i) {
+            std::string& line = team.lines[i];
+            std::map<std::string, std::string> cells;
+            if (line.starts_with('*')) {
+                pitcher = line.starts_with("*Pitchers");
+                cells["Kind"] = pitcher ? "Pitchers" : "Bench";
+                if (!pitcher)
+                    cells["DEF/ERR"] = defense;
+                team.cells.push_back(cells);
+                continue;
+            }
+            cells["Kind"] = pitcher ? "Pitcher" : "Batter";
+            cells["Slot"] = std::to_string(std::stoi(line.substr(0, 2)));
+            int gamP = 0;
+            for (const ValueFormat& value : kPlayerValues) {
+                const Columns& cols = columnsOf(value, pitcher);
+                if (!cols.exists())
+                    continue;
+                std::string caption(captionOf(value, pitcher));
+                if (caption == "DEF")
+                    caption = "DEF/ERR";
+                const int width = cols.last - cols.first + 1;
+                switch (value.kind) {
+                case ValueKind::GamP: {
+                    caption += " " + std::to_string(++gamP);
+                    const std::string count = numberCell(line, cols.first, 3);
+                    const std::string position = charCell(line, cols.first + 4);
+                    if (!position.empty())
+                        put(line, cols.first + 3, "-");
+                    else if (!count.empty())
+                        put(line, cols.first, "   ");
+                    cells[caption] = position.empty() ? std::string() : count;
+                    cells[caption + " Pos"] = position;
+                    break;
+                }
+                case ValueKind::Text:
+                    cells[caption] = textCell(line, cols.first, width);
+                    break;
+                case ValueKind::Letter:
+                    cells[caption] = charCell(line, cols.first);
+                    break;
+                case ValueKind::Number:
+                    cells[caption] = numberCell(line, cols.first, width);
+                    break;
+                }
+            }
+            team.cells.push_back(cells);
+        }
+        for (auto& cells : team.cells)
+            std::erase_if(cells, [](const auto& cell) { return cell.second.empty(); });
+        return team;
+    });
+}
+
 std::string exported(const std::vector<std::string>& lines) {
     StringSink sink;
     exportTeamCsv(LineStore(lines), sink);
@@ -86,13 +213,32 @@ std::string resaved(const std::string& csv) {
     return sink.text.substr(3);
 }
 
+RC_GTEST_PROP(TeamCsvProperty, ValuesGoInTheirColumnsAndComeBack, ()) {
+    const ValueTeam team = *valueTeam();
+    const std::string csv = exported(team.lines);
+    const std::vector<test::ReadRow> rows = test::readRows(csv);
+    RC_ASSERT(rows.size() == team.lines.size() + 1);
+    const auto& header = teamCsvHeader();
+    for (std::size_t i = 0; i < team.lines.size(); ++i) {
+        std::map<std::string, std::string> cells;
+        for (std::size_t c = 0; c < header.size(); ++c)
+            if (!rows[i + 1].fields[c].empty())
+                cells[std::string(header[c])] = rows[i + 1].fields[c];
+        RC_ASSERT(cells == team.cells[i]);
+    }
+    RC_ASSERT(importTeamCsv(csv, "t.csv").lines() == team.lines);
+    RC_ASSERT(importTeamCsv(resaved(csv), "t.csv").lines() == team.lines);
+}
+
 RC_GTEST_PROP(TeamCsvProperty, ExportThenImportGivesTheSameLines, ()) {
     const std::vector<std::string> lines = *anyTeam();
+    RC_PRE(!lines.empty()); // no rows: refused, TeamCsvTest
     RC_ASSERT(importTeamCsv(exported(lines), "t.csv").lines() == lines);
 }
 
 RC_GTEST_PROP(TeamCsvProperty, ASpreadsheetsResaveGivesTheSameLines, ()) {
     const std::vector<std::string> lines = *anyTeam();
+    RC_PRE(!lines.empty());
     RC_ASSERT(importTeamCsv(resaved(exported(lines)), "t.csv").lines() == lines);
 }
 

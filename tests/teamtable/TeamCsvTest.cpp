@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -100,8 +101,20 @@ TEST(TeamCsv, OddLinesGoWholeBetweenBars) {
     }
     EXPECT_EQ(rows[5].fields[37], "|09     6 Smith              069|");
     EXPECT_EQ(rows[7].fields[37], "||");
-    EXPECT_EQ(rows[8].fields[37], "|\t\xE2\x82\xAC\xC3\xBF|");
+    // Not a whole team: the last row counts its lines.
+    EXPECT_EQ(rows[8].fields[37], "|\t\xE2\x82\xAC\xC3\xBF| 8 lines");
     EXPECT_EQ(importTeamCsv(exported(lines), "t.csv"), lines);
+}
+
+TEST(TeamCsv, ANameThatAFormulaCouldBeginGoesWholeBetweenBars) {
+    for (const char c : std::string_view("=+-@\t\r\n", 7)) {
+        const std::string name = std::string(1, c) + "Smith";
+        const std::string line = std::string(blankBatterLine(1)).replace(9, name.size(), name);
+        const auto rows = test::readRows(exported(LineStore{line}));
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].fields[3], "") << int(c);
+        EXPECT_EQ(rows[1].fields[37], "|" + line + "| 1 lines") << int(c);
+    }
 }
 
 TEST(TeamCsv, TakesASpreadsheetsResave) {
@@ -116,7 +129,7 @@ TEST(TeamCsv, TakesASpreadsheetsResave) {
         "Pitchers;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;\r\n"
         "Pitcher; 10 ;1;Raines, "
         "H;;97;92;16;5;25;61;145;;338;;L;;18;;16;;13;23;22;2;;;;;;;;;;;;;\r\n"
-        "Line;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;; |  x  | \r\n";
+        "Line;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;; |  x  |  5 lines \r\n";
     const LineStore lines = importTeamCsv(resaved, "t.csv");
     ASSERT_EQ(lines.size(), 5u);
     const LineStore sample = readTeamFile(kSample);
@@ -183,6 +196,82 @@ TEST_P(TeamCsvImportError, NamesRowColumnAndValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, TeamCsvImportError, testing::ValuesIn(kImportErrors),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The sample's table, or that of its first 30 lines (not a whole team, so
+// its last row counts them), with rows changed as a spreadsheet's user
+// might: the import takes it whole or names the first row at fault.
+struct ShapeCase {
+    const char* name;
+    std::size_t lines; // of the sample exported
+    std::function<void(std::vector<std::string>& rows)> edit; // rows[0] the header
+    std::string message;                                       // empty: imported
+};
+
+std::vector<std::string> rowsOf(const std::string& csv) {
+    std::vector<std::string> rows;
+    for (std::size_t at = 0; at < csv.size();) {
+        const std::size_t end = csv.find("\r\n", at);
+        rows.push_back(csv.substr(at, end - at));
+        at = end + 2;
+    }
+    return rows;
+}
+
+void eraseRow(std::vector<std::string>& rows, std::size_t row) {
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(row - 1));
+}
+void copyRow(std::vector<std::string>& rows, std::size_t row, std::size_t to) {
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(to - 1), rows[row - 1]);
+}
+
+const std::string kRest(37, ','); // a row's fields after its first
+
+const ShapeCase kShapeCases[] = {
+    {"Whole", 37, [](auto&) {}, ""},
+    {"OddTeamWithItsCount", 30, [](auto&) {}, ""},
+    {"RowDeleted", 37, [](auto& r) { eraseRow(r, 5); }, "t.csv:5: slot 03 is missing"},
+    {"RowDuplicated", 37, [](auto& r) { copyRow(r, 5, 6); }, "t.csv:6: rows 5 and 6 both give slot 03"},
+    {"SlotChanged", 37, [](auto& r) { r[3].replace(0, 9, "Batter,1,"); },
+     "t.csv:4: rows 3 and 4 both give slot 01"},
+    {"RowAdded", 37, [](auto& r) { r.insert(r.begin() + 4, "Batter,12" + kRest.substr(1)); },
+     "t.csv:5: slot 12 where slot 03 belongs"},
+    {"RowAddedAtTheEnd", 37, [](auto& r) { r.push_back("Line" + kRest + "||"); },
+     "t.csv:39: a row after slot 34, the team's last"},
+    {"PitchersRowDeleted", 37, [](auto& r) { eraseRow(r, 12); },
+     "t.csv:12: slot 10 where the *Pitchers row belongs"},
+    {"LastRowDeleted", 37, [](auto& r) { r.pop_back(); }, "t.csv:37: the table ends before slot 34"},
+    {"TeamRowDeleted", 37, [](auto& r) { eraseRow(r, 2); },
+     "t.csv:2: slot 01 where the team line (a line beginning with '*') belongs"},
+    {"OnlyTheHeader", 37, [](auto& r) { r.resize(1); }, "t.csv:1: the table has no rows: nothing to write"},
+    {"OddTeamRowDeleted", 30, [](auto& r) { eraseRow(r, 5); },
+     "t.csv:30: the table gives 29 lines where its last row counts 30: a row was added or deleted"},
+    {"OddTeamRowAddedAfterTheCount", 30, [](auto& r) { copyRow(r, 30, 32); },
+     "t.csv:31:38: a count of lines belongs on the last row, 32"},
+    {"OddTeamTwoCounts", 30, [](auto& r) { copyRow(r, 31, 31); },
+     "t.csv:32:38: a second count of lines; row 31 has one"},
+    {"OddTeamWithoutItsCount", 30,
+     [](auto& r) { r.back().erase(r.back().size() - std::string("30 lines").size()); },
+     "t.csv:31: the table ends before slot 28"},
+};
+
+class TeamCsvShape : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(TeamCsvShape, ImportTakesAWholeTeamOrTheCountedLines) {
+    std::vector<std::string> sample = readTeamFile(kSample).lines();
+    sample.resize(GetParam().lines);
+    std::vector<std::string> rows = rowsOf(exported(LineStore(sample)));
+    GetParam().edit(rows);
+    std::string csv;
+    for (const std::string& row : rows)
+        csv += row + "\r\n";
+    if (GetParam().message.empty())
+        EXPECT_EQ(importTeamCsv(csv, "t.csv").lines(), sample);
+    else
+        EXPECT_EQ(test::errorOf([&] { importTeamCsv(csv, "t.csv"); }), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TeamCsvShape, testing::ValuesIn(kShapeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TeamCsv, RefusesATableThatIsNotATeam) {
