@@ -55,7 +55,7 @@ BuildOptions oneTeam() {
 // ---- The work measured, as zub-team does it ----
 
 void exportTeam(const std::string& teamFile, const std::string& csvFile) {
-    writeTeamCsvFile(csvFile, readTeamFile(teamFile));
+    benchmark::DoNotOptimize(writeTeamFileCsv(teamFile, csvFile));
 }
 
 void importTeam(const std::string& csvFile, const std::string& teamFile) {

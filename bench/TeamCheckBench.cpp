@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
 // SPDX-License-Identifier: MIT
-// zub-team check beside its floors: the file read and checked against a
+// zub-team check beside its floors: the file read and checked as the tool
+// does it (checkTeamFile, each finding formatted into one buffer) against a
 // plain read of the same bytes, timed in the same iterations (x_floor, at
 // most 3), and the peak memory of a process that reads and checks it
 // against the file's size (x_file, at most 1.2).
@@ -47,10 +48,15 @@ FileText readText(const std::string& path) {
 }
 
 std::size_t readAndCheck(const std::string& path) {
-    const FileText text = readText(path);
-    const std::vector<Finding> findings = checkTeamText(text.view());
-    benchmark::DoNotOptimize(findings.data());
-    return findings.size();
+    std::size_t count = 0;
+    std::string out;
+    checkTeamFile(path, [&](const Finding& finding) {
+        out += formatFinding(path, finding);
+        out += '\n';
+        ++count;
+    });
+    benchmark::DoNotOptimize(out.data());
+    return count;
 }
 
 void checkTeam(benchmark::State& state, bool large) {

@@ -134,11 +134,20 @@ TEST_F(TeamTool, AFailedCommandSaysWhereAndChangesNoFile) {
     std::string late = table;
     for (std::size_t i = 0; i < (2 << 20) / row.size(); ++i)
         late += row;
+    const std::string good = table;
     table.replace(table.find(",412,"), 5, ",4x2,");
     late += table.substr(rowStart, row.size());
     writeBytes(at("bad.csv"), table);
     writeBytes(at("late.csv"), late);
-    writeBytes(at("kept.dat"), "old bytes");
+    // Rows a spreadsheet's user deleted, added or changed: no whole team.
+    const std::size_t row3 = good.find("\r\nBatter,3,") + 2;
+    const std::size_t row4 = good.find("\r\n", row3) + 2;
+    const std::string row3Text = good.substr(row3, row4 - row3);
+    writeBytes(at("deleted.csv"), std::string(good).erase(row3, row4 - row3));
+    writeBytes(at("added.csv"), std::string(good).insert(row4, row3Text));
+    writeBytes(at("changed.csv"), std::string(good).replace(row3, 9, "Batter,2,"));
+    writeBytes(at("header.csv"), good.substr(0, good.find("\r\n") + 2));
+    writeBytes(at("kept.dat"), readBytes(kSample));
 
     // A fault in the table is a finding, said as check says its own; any
     // other failure is the program's message.
@@ -164,6 +173,18 @@ TEST_F(TeamTool, AFailedCommandSaysWhereAndChangesNoFile) {
         {"ExportIntoAFolder",
          {"export", kSample, "-o", dir.string()},
          "zub-team: Cannot create file " + dir.string() + ": Is a directory\n"},
+        {"ImportOfATableWithARowDeleted",
+         {"import", at("deleted.csv"), "-o", at("kept.dat")},
+         at("deleted.csv") + ":5: error: slot 03 is missing\n"},
+        {"ImportOfATableWithARowAdded",
+         {"import", at("added.csv"), "-o", at("kept.dat")},
+         at("added.csv") + ":6: error: rows 5 and 6 both give slot 03\n"},
+        {"ImportOfATableWithASlotChanged",
+         {"import", at("changed.csv"), "-o", at("kept.dat")},
+         at("changed.csv") + ":5: error: rows 4 and 5 both give slot 02\n"},
+        {"ImportOfTheHeaderAlone",
+         {"import", at("header.csv"), "-o", at("kept.dat")},
+         at("header.csv") + ":1: error: the table has no rows: nothing to write\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,14 +192,51 @@ TEST_F(TeamTool, AFailedCommandSaysWhereAndChangesNoFile) {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-        EXPECT_EQ(readBytes(at("kept.dat")), "old bytes");
+        EXPECT_EQ(readBytes(at("kept.dat")), readBytes(kSample));
     }
     // Nor a file beside it.
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(dir))
         left.push_back(entry.path().filename().string());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"bad.csv", "kept.dat", "late.csv", "team.csv"}));
+    EXPECT_EQ(left,
+              (std::vector<std::string>{"added.csv", "bad.csv", "changed.csv", "deleted.csv",
+                                        "header.csv", "kept.dat", "late.csv", "team.csv"}));
+}
+
+TEST_F(TeamTool, AnOddTeamComesBackAndANulIsSaid) {
+    const std::string sample = readBytes(kSample);
+    std::size_t thirty = 0;
+    for (int i = 0; i < 30; ++i)
+        thirty = sample.find("\r\n", thirty) + 2;
+    const struct {
+        const char* name;
+        std::string team;
+        int status;
+        std::string err;  // of the export
+        std::string back; // the team file the table gives; empty: refused
+    } cases[] = {
+        {"ThirtyLines", sample.substr(0, thirty), 0, "", sample.substr(0, thirty)},
+        {"NulInTheSecondLine", std::string(sample).replace(150, 1, 1, '\0'), 1,
+         ":2:51: error: a NUL byte: the table leaves it out and all after it, 3292 bytes in 36 lines",
+         sample.substr(0, 150) + "\r\n"},
+        {"NulFirst", std::string(1, '\0') + sample, 1,
+         ":1:1: error: a NUL byte: the table leaves it out and all after it, 3443 bytes in 37 lines",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(at("odd.dat"), c.team);
+        writeBytes(at("kept.dat"), sample);
+        const Outcome out = run({"export", at("odd.dat"), "-o", at("odd.csv")});
+        EXPECT_EQ(out.status, c.status);
+        EXPECT_EQ(out.err, c.err.empty() ? "" : at("odd.dat") + c.err + ", as the editor reads "
+                                                                       "nothing from it on\n");
+        EXPECT_EQ(run({"export", at("odd.dat")}).out, readBytes(at("odd.csv")));
+        const Outcome back = run({"import", at("odd.csv"), "-o", at("kept.dat")});
+        EXPECT_EQ(back.status, c.back.empty() ? 1 : 0) << back.err;
+        EXPECT_EQ(readBytes(at("kept.dat")), c.back.empty() ? sample : c.back);
+    }
 }
 
 TEST_F(TeamTool, CheckSaysEachFindingAndGoesOnPastAFileItCannotRead) {
@@ -195,6 +253,16 @@ TEST_F(TeamTool, CheckSaysEachFindingAndGoesOnPastAFileItCannotRead) {
     EXPECT_NE(found.err.find("Cannot open file " + at("none.dat")), std::string::npos);
     EXPECT_NE(found.err.find(at("shifted.dat") + ":3:1: error: "), std::string::npos) << found.err;
     EXPECT_EQ(found.err.find(kSample), std::string::npos) << found.err;
+
+    // A line far past what the editor holds is one error line.
+    std::string longLine = readBytes(kSample);
+    longLine.insert(longLine.find("\r\n"), std::string(32 << 20, 'x'));
+    writeBytes(at("long.dat"), longLine);
+    const Outcome tooLong = run({"check", at("long.dat")});
+    EXPECT_EQ(tooLong.status, 1);
+    EXPECT_EQ(tooLong.err, at("long.dat") + ":1:4096: error: line of " +
+                               std::to_string((32 << 20) + 98) +
+                               " characters; the editor holds at most 4095\n");
 }
 
 TEST_F(TeamTool, DiffSaysWhatChangedAsDiffDoes) {
