@@ -63,7 +63,7 @@ private:
     void endAtNul(std::size_t at, std::string_view piece);
 
     std::size_t m_kept;
-    std::string m_partial;       // the line begun in an earlier piece, its first bytes
+    std::string m_partial; // the line begun in an earlier piece, its first bytes
     std::size_t m_partialLength = 0;
     bool m_crLast = false; // the line in m_partial ended with a CR at a piece's end
     std::size_t m_lines = 0;

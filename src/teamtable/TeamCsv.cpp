@@ -67,8 +67,7 @@ public:
                 throw CsvError(m_fileName, m_lastRow, 0,
                                "the table gives " + std::to_string(m_shape.lines()) +
                                    " lines where its last row counts " +
-                                   std::to_string(m_count->lines) +
-                                   ": a row was added or deleted");
+                                   std::to_string(m_count->lines) + ": a row was added or deleted");
             return;
         }
         if (const std::optional<TeamTableShape::Fault> fault = m_shape.fault())

@@ -100,9 +100,8 @@ void TeamTableShape::line(std::size_t row, std::string_view line) {
         return;
     }
     if (place.slot == 0) {
-        const bool header = place.section->word.empty()
-                                ? line.starts_with('*')
-                                : firstWordOf(line) == place.section->word;
+        const bool header = place.section->word.empty() ? line.starts_with('*')
+                                                        : firstWordOf(line) == place.section->word;
         if (!header)
             fail(given(line) + " where " + rowOf(place) + " belongs");
         return;
@@ -152,7 +151,8 @@ std::optional<std::size_t> takeLineCount(std::string& lineField) {
     if (start == text.size() || (keep != std::string_view::npos && before[keep] != '|'))
         return std::nullopt;
     std::size_t count = 0;
-    const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), count);
+    const auto [end, error] =
+        std::from_chars(text.data() + start, text.data() + text.size(), count);
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     lineField.resize(keep == std::string_view::npos ? 0 : keep + 1);

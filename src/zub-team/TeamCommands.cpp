@@ -6,7 +6,6 @@
 #include "FileSystem.h"
 #include "FindingError.h"
 #include "QuotedInput.h"
-#include "ReadTeamFile.h"
 #include "SafeSave.h"
 #include "SeasonTables.h"
 #include "TableLoad.h"

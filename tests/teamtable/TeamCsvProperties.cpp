@@ -10,6 +10,7 @@
 #include "TeamCsv.h"
 #include "TeamCsvRow.h"
 #include "TeamFormat.h"
+#include "TeamTextSplitter.h"
 #include "Utf8.h"
 
 #include "CsvTestSupport.h"
@@ -19,7 +20,11 @@
 #include <rapidcheck/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
+
+#include <unistd.h>
 
 namespace zub {
 namespace {
@@ -111,8 +116,9 @@ std::string charCell(std::string& line, int first) {
 
 std::string textCell(std::string& line, int first, int width) {
     const std::string text =
-        *rc::gen::element(std::string("Smith"), std::string("Pe\xF1"
-                                                             "a, E"),
+        *rc::gen::element(std::string("Smith"),
+                          std::string("Pe\xF1"
+                                      "a, E"),
                           std::string("O'Neil, P"), std::string("de la Cruz"), std::string("A"),
                           std::string("\xC9mile =1"), std::string("Sox+"), std::string());
     put(line, first, text.substr(0, static_cast<std::size_t>(width)));
@@ -234,6 +240,29 @@ RC_GTEST_PROP(TeamCsvProperty, ExportThenImportGivesTheSameLines, ()) {
     const std::vector<std::string> lines = *anyTeam();
     RC_PRE(!lines.empty()); // no rows: refused, TeamCsvTest
     RC_ASSERT(importTeamCsv(exported(lines), "t.csv").lines() == lines);
+}
+
+// A team file with a NUL somewhere: its table holds the lines the editor
+// reads, those before the NUL, and gives them back; a table of none is
+// refused, so no empty team file comes of it.
+RC_GTEST_PROP(TeamCsvProperty, ATeamFileWithANulComesBackAsTheEditorReadsIt, ()) {
+    std::string text;
+    for (const std::string& line : *anyTeam())
+        text += line + "\r\n";
+    const auto at = static_cast<std::size_t>(*rc::gen::inRange<int>(0, int(text.size()) + 1));
+    text.insert(at, 1, '\0');
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("zub-nul-" + std::to_string(::getpid()) + ".dat");
+    std::ofstream(file, std::ios::binary) << text;
+    StringSink sink;
+    const std::optional<TextAfterNul> left = exportTeamFile(file.string(), sink);
+    std::filesystem::remove(file);
+    RC_ASSERT(left && left->offset == at && left->bytes == text.size() - at);
+    const LineStore read = splitTeamText(text, "t.dat");
+    if (read.size() == 0)
+        RC_ASSERT_THROWS_AS(importTeamCsv(sink.text, "t.csv"), CsvError);
+    else
+        RC_ASSERT(importTeamCsv(sink.text, "t.csv") == read);
 }
 
 RC_GTEST_PROP(TeamCsvProperty, ASpreadsheetsResaveGivesTheSameLines, ()) {

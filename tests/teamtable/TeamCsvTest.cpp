@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include <unistd.h>
@@ -203,9 +203,9 @@ INSTANTIATE_TEST_SUITE_P(Errors, TeamCsvImportError, testing::ValuesIn(kImportEr
 // might: the import takes it whole or names the first row at fault.
 struct ShapeCase {
     const char* name;
-    std::size_t lines; // of the sample exported
+    std::size_t lines;                                        // of the sample exported
     std::function<void(std::vector<std::string>& rows)> edit; // rows[0] the header
-    std::string message;                                       // empty: imported
+    std::string message;                                      // empty: imported
 };
 
 std::vector<std::string> rowsOf(const std::string& csv) {
@@ -231,7 +231,8 @@ const ShapeCase kShapeCases[] = {
     {"Whole", 37, [](auto&) {}, ""},
     {"OddTeamWithItsCount", 30, [](auto&) {}, ""},
     {"RowDeleted", 37, [](auto& r) { eraseRow(r, 5); }, "t.csv:5: slot 03 is missing"},
-    {"RowDuplicated", 37, [](auto& r) { copyRow(r, 5, 6); }, "t.csv:6: rows 5 and 6 both give slot 03"},
+    {"RowDuplicated", 37, [](auto& r) { copyRow(r, 5, 6); },
+     "t.csv:6: rows 5 and 6 both give slot 03"},
     {"SlotChanged", 37, [](auto& r) { r[3].replace(0, 9, "Batter,1,"); },
      "t.csv:4: rows 3 and 4 both give slot 01"},
     {"RowAdded", 37, [](auto& r) { r.insert(r.begin() + 4, "Batter,12" + kRest.substr(1)); },
@@ -240,10 +241,12 @@ const ShapeCase kShapeCases[] = {
      "t.csv:39: a row after slot 34, the team's last"},
     {"PitchersRowDeleted", 37, [](auto& r) { eraseRow(r, 12); },
      "t.csv:12: slot 10 where the *Pitchers row belongs"},
-    {"LastRowDeleted", 37, [](auto& r) { r.pop_back(); }, "t.csv:37: the table ends before slot 34"},
+    {"LastRowDeleted", 37, [](auto& r) { r.pop_back(); },
+     "t.csv:37: the table ends before slot 34"},
     {"TeamRowDeleted", 37, [](auto& r) { eraseRow(r, 2); },
      "t.csv:2: slot 01 where the team line (a line beginning with '*') belongs"},
-    {"OnlyTheHeader", 37, [](auto& r) { r.resize(1); }, "t.csv:1: the table has no rows: nothing to write"},
+    {"OnlyTheHeader", 37, [](auto& r) { r.resize(1); },
+     "t.csv:1: the table has no rows: nothing to write"},
     {"OddTeamRowDeleted", 30, [](auto& r) { eraseRow(r, 5); },
      "t.csv:30: the table gives 29 lines where its last row counts 30: a row was added or deleted"},
     {"OddTeamRowAddedAfterTheCount", 30, [](auto& r) { copyRow(r, 30, 32); },

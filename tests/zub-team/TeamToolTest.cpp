@@ -199,9 +199,8 @@ TEST_F(TeamTool, AFailedCommandSaysWhereAndChangesNoFile) {
     for (const auto& entry : fs::directory_iterator(dir))
         left.push_back(entry.path().filename().string());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left,
-              (std::vector<std::string>{"added.csv", "bad.csv", "changed.csv", "deleted.csv",
-                                        "header.csv", "kept.dat", "late.csv", "team.csv"}));
+    EXPECT_EQ(left, (std::vector<std::string>{"added.csv", "bad.csv", "changed.csv", "deleted.csv",
+                                              "header.csv", "kept.dat", "late.csv", "team.csv"}));
 }
 
 TEST_F(TeamTool, AnOddTeamComesBackAndANulIsSaid) {
@@ -230,8 +229,10 @@ TEST_F(TeamTool, AnOddTeamComesBackAndANulIsSaid) {
         writeBytes(at("kept.dat"), sample);
         const Outcome out = run({"export", at("odd.dat"), "-o", at("odd.csv")});
         EXPECT_EQ(out.status, c.status);
-        EXPECT_EQ(out.err, c.err.empty() ? "" : at("odd.dat") + c.err + ", as the editor reads "
-                                                                       "nothing from it on\n");
+        EXPECT_EQ(out.err, c.err.empty() ? ""
+                                         : at("odd.dat") + c.err +
+                                               ", as the editor reads "
+                                               "nothing from it on\n");
         EXPECT_EQ(run({"export", at("odd.dat")}).out, readBytes(at("odd.csv")));
         const Outcome back = run({"import", at("odd.csv"), "-o", at("kept.dat")});
         EXPECT_EQ(back.status, c.back.empty() ? 1 : 0) << back.err;
