@@ -11,9 +11,11 @@
 #include "FileSystem.h"
 #include "TeamTextSplitter.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -169,15 +171,18 @@ void cutTeamFile(const std::string& fileName, TeamLineCutter& cutter, OnLine&& o
     InputFile file;
     if (!file.open(fileName))
         throw EFOpenError(fileName, file.failure());
-    constexpr std::size_t kPiece = 256 << 10;
-    std::string piece(kPiece, '\0');
+    // A quarter megabyte at a time; a small file in one read, one past its
+    // size so that its end is seen, into room nobody fills first.
+    constexpr std::uint64_t kPiece = 256 << 10;
+    const auto size = static_cast<std::size_t>(std::min(file.size() + 1, kPiece));
+    const std::unique_ptr<char[]> piece = std::make_unique_for_overwrite<char[]>(size);
     for (std::uint64_t at = 0;;) {
-        const std::optional<std::size_t> read = file.readAt(at, piece.data(), piece.size());
+        const std::optional<std::size_t> read = file.readAt(at, piece.get(), size);
         if (!read)
             throw EFOpenError(fileName);
         if (*read == 0)
             break;
-        cutter.feed(std::string_view(piece.data(), *read), onLine);
+        cutter.feed(std::string_view(piece.get(), *read), onLine);
         at += *read;
     }
     cutter.finish(onLine);
