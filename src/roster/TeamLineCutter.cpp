@@ -3,6 +3,7 @@
 #include "TeamLineCutter.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zub {
 
@@ -30,21 +31,35 @@ TextAfterNul TeamLineCutter::afterNul() const {
 
 void TeamLineCutter::countAfterNul(std::string_view rest) {
     m_after.bytes += rest.size();
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        const char c = rest[i];
-        if (c == '\n') {
-            if (!m_restCr)
-                ++m_after.lines;
-            m_restCr = false;
-            m_restOpen = false;
-        } else if (c == '\r') {
-            ++m_after.lines;
-            m_restCr = true;
-            m_restOpen = false;
-        } else {
+    if (rest.empty())
+        return;
+    // Line ends are looked for, not every byte: what follows a NUL may be
+    // anything up to a whole disk.
+    const char* const data = rest.data();
+    const auto find = [&](char c, std::size_t from) {
+        const void* at = std::memchr(data + from, c, rest.size() - from);
+        return at ? static_cast<std::size_t>(static_cast<const char*>(at) - data) : rest.size();
+    };
+    std::size_t cr = find('\r', 0);
+    std::size_t lf = find('\n', 0);
+    for (std::size_t i = 0; i < rest.size();) {
+        if (cr < i)
+            cr = find('\r', i);
+        if (lf < i)
+            lf = find('\n', i);
+        const std::size_t j = std::min(cr, lf);
+        if (j > i) {
             m_restCr = false;
             m_restOpen = true;
         }
+        if (j == rest.size())
+            break;
+        // An LF right after a CR ends the same line.
+        if (data[j] == '\r' || !m_restCr)
+            ++m_after.lines;
+        m_restCr = data[j] == '\r';
+        m_restOpen = false;
+        i = j + 1;
     }
 }
 
