@@ -129,11 +129,21 @@ int runExport(const std::string& teamFile, const std::string& outputFile, std::o
     if (!left)
         return kExitDone;
     // The table holds the team as the editor reads it, which is not all the
-    // file: said, and the status tells a script.
-    err << teamFile << ":" << left->line << ":" << left->column
-        << ": a NUL byte: the table leaves it out and all after it, " << left->bytes
-        << (left->bytes == 1 ? " byte" : " bytes") << " in " << left->lines
-        << (left->lines == 1 ? " line" : " lines") << ", as the editor reads nothing from it on\n";
+    // file: said as check says it, and the status tells a script.
+    const auto count = [](std::uint64_t n, const char* what) {
+        return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+    };
+    err << formatFinding(teamFile,
+                         Finding{{},
+                                 left->line,
+                                 left->column,
+                                 {},
+                                 Severity::Error,
+                                 "a NUL byte: the table leaves it out and all after it, " +
+                                     count(left->bytes, "byte") + " in " +
+                                     count(left->lines, "line") +
+                                     ", as the editor reads nothing from it on"})
+        << "\n";
     return kExitFinding;
 }
 

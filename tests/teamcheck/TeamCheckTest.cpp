@@ -275,8 +275,8 @@ TEST_P(TeamTextCheck, GivesTheFindingsOfTheText) {
         std::filesystem::temp_directory_path() /
         ("zub-check-" + std::string(GetParam().name) + "-" + std::to_string(::getpid()) + ".dat");
     std::ofstream(file, std::ios::binary) << text;
-    std::vector<TeamFinding> streamed;
-    checkTeamFile(file.string(), [&](const TeamFinding& f) { streamed.push_back(f); });
+    std::vector<Finding> streamed;
+    checkTeamFile(file.string(), [&](const Finding& f) { streamed.push_back(f); });
     std::filesystem::remove(file);
     expectFindings(streamed, GetParam().expected);
     EXPECT_TRUE(std::is_sorted(streamed.begin(), streamed.end(), [](const auto& a, const auto& b) {
