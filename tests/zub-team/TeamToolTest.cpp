@@ -217,10 +217,12 @@ TEST_F(TeamTool, AnOddTeamComesBackAndANulIsSaid) {
     } cases[] = {
         {"ThirtyLines", sample.substr(0, thirty), 0, "", sample.substr(0, thirty)},
         {"NulInTheSecondLine", std::string(sample).replace(150, 1, 1, '\0'), 1,
-         ":2:51: error: a NUL byte: the table leaves it out and all after it, 3292 bytes in 36 lines",
+         ":2:51: error: a NUL byte: the table leaves it out and all after it, 3292 bytes in 36 "
+         "lines",
          sample.substr(0, 150) + "\r\n"},
         {"NulFirst", std::string(1, '\0') + sample, 1,
-         ":1:1: error: a NUL byte: the table leaves it out and all after it, 3443 bytes in 37 lines",
+         ":1:1: error: a NUL byte: the table leaves it out and all after it, 3443 bytes in 37 "
+         "lines",
          ""},
     };
     for (const auto& c : cases) {
