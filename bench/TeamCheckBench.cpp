@@ -4,7 +4,9 @@
 // does it (checkTeamFile, each finding formatted into one buffer) against a
 // plain read of the same bytes, timed in the same iterations (x_floor, at
 // most 3), and the peak memory of a process that reads and checks it
-// against the file's size (x_file, at most 1.2).
+// against the file's size (x_file, at most 1.2). The same for a file of one
+// line of 256 MiB, which the check reads piece by piece: its memory does
+// not grow with the line (x_file near 0).
 #include "BenchSupport.h"
 
 #include "TeamCheck.h"
@@ -15,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -59,8 +62,40 @@ std::size_t readAndCheck(const std::string& path) {
     return count;
 }
 
-void checkTeam(benchmark::State& state, bool large) {
-    const std::string path = large ? files->largeFile() : files->blankFile();
+// A team header line followed by a quarter gigabyte without a line end.
+std::string longLineFile() {
+    const std::string path = files->folder() + "/long-line.dat";
+    if (::access(path.c_str(), F_OK) == 0)
+        return path;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw std::runtime_error("cannot create " + path);
+    const std::string piece(1 << 20, 'x');
+    bool ok = ::write(fd, "*N E1984 CUBS", 13) == 13;
+    for (int i = 0; i < 256 && ok; ++i)
+        ok = ::write(fd, piece.data(), piece.size()) == static_cast<ssize_t>(piece.size());
+    ::close(fd);
+    if (!ok)
+        throw std::runtime_error("cannot write " + path);
+    return path;
+}
+
+enum class Input { Blank, Large, LongLine };
+
+std::string pathOf(Input input) {
+    switch (input) {
+    case Input::Blank:
+        return files->blankFile();
+    case Input::Large:
+        return files->largeFile();
+    case Input::LongLine:
+        break;
+    }
+    return longLineFile();
+}
+
+void checkTeam(benchmark::State& state, Input input) {
+    const std::string path = pathOf(input);
     state.counters["findings"] = static_cast<double>(readAndCheck(path));
     SideBySide timing({"floor"});
     for (auto _ : state)
@@ -77,8 +112,8 @@ double checkPeakMiB(const char* what, const std::string& path) {
     return childPeakMiB("/proc/self/exe", {kChildFlag, what, path});
 }
 
-void checkPeakMemory(benchmark::State& state) {
-    const std::string path = files->largeFile();
+void checkPeakMemory(benchmark::State& state, Input input) {
+    const std::string path = pathOf(input);
     for (auto _ : state) {
         state.counters["empty_child_MiB"] = checkPeakMiB("none", path);
         state.counters["floor_peak_MiB"] = checkPeakMiB("floor", path);
@@ -89,14 +124,19 @@ void checkPeakMemory(benchmark::State& state) {
 }
 
 void registerAll() {
-    benchmark::RegisterBenchmark("CheckPeakMemory/1M_lines", checkPeakMemory)
-        ->Iterations(1)
-        ->UseRealTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("CheckTeamFile/blank", checkTeam, false)
+    for (const auto& [name, input] : {std::pair{"CheckPeakMemory/1M_lines", Input::Large},
+                                      std::pair{"CheckPeakMemory/256MiB_line", Input::LongLine}})
+        benchmark::RegisterBenchmark(name, checkPeakMemory, input)
+            ->Iterations(1)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CheckTeamFile/blank", checkTeam, Input::Blank)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("CheckTeamFile/1M_lines", checkTeam, true)
+    benchmark::RegisterBenchmark("CheckTeamFile/256MiB_line", checkTeam, Input::LongLine)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CheckTeamFile/1M_lines", checkTeam, Input::Large)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->MinWarmUpTime(1.0)

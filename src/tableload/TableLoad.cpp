@@ -4,10 +4,13 @@
 
 #include "AsciiText.h"
 #include "CsvReader.h"
+#include "Errors.h"
+#include "FileSystem.h"
 #include "SeasonTables.h"
 #include "TeamCsv.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace zub {
@@ -24,14 +27,34 @@ bool namesTable(std::string_view fileName) {
 
 SpreadsheetKind spreadsheetKindOf(const std::string& fileName) {
     const bool named = namesTable(fileName);
-    // The read ends once the first row is known.
+    // The read ends once the first row is known, and after its first
+    // megabyte at the latest: a team file of one endless line is not read
+    // whole for its first row.
+    constexpr std::size_t kPiece = 64 << 10;
+    constexpr std::uint64_t kMost = 1 << 20;
     struct HeaderRead {};
     std::vector<std::string> header;
     try {
-        readCsvFile(fileName, [&](std::size_t, std::vector<std::string>& fields) {
+        InputFile file;
+        if (!file.open(fileName))
+            throw EFOpenError(fileName, file.failure());
+        CsvReader reader(fileName, [&](std::size_t, std::vector<std::string>& fields) {
             header = std::move(fields);
             throw HeaderRead{};
         });
+        std::string piece(kPiece, '\0');
+        for (std::uint64_t offset = 0;;) {
+            if (offset >= kMost)
+                return named ? SpreadsheetKind::OtherTable : SpreadsheetKind::None;
+            const std::optional<std::size_t> got = file.readAt(offset, piece.data(), piece.size());
+            if (!got)
+                throw EFOpenError(fileName);
+            if (*got == 0)
+                break;
+            reader.feed(std::string_view(piece).substr(0, *got));
+            offset += *got;
+        }
+        reader.finish();
     } catch (const HeaderRead&) {
     } catch (const Error&) {
         if (named)
