@@ -9,6 +9,7 @@
 
 #include "Errors.h"
 #include "FileSystem.h"
+#include "LineBreaks.h"
 #include "TeamTextSplitter.h"
 
 #include <algorithm>
@@ -97,61 +98,43 @@ template <typename OnLine> bool TeamLineCutter::feed(std::string_view piece, OnL
     }
     if (piece.empty())
         return true;
-    const char* const data = piece.data();
-    const void* nulAt = std::memchr(data, '\0', piece.size());
-    const std::size_t end =
-        nulAt ? static_cast<std::size_t>(static_cast<const char*>(nulAt) - data) : piece.size();
     std::size_t i = 0;
     if (m_crLast) {
         m_crLast = false;
-        const bool lf = end > 0 && data[0] == '\n';
+        const bool lf = piece[0] == '\n';
         handOn({}, lf ? LineEnd::CrLf : LineEnd::Cr, onLine);
         i = lf ? 1 : 0;
     }
-    // Where the next CR and LF are, each searched for again only once passed.
-    const auto find = [&](char c, std::size_t from) {
-        const void* at = std::memchr(data + from, c, end - from);
-        return at ? static_cast<std::size_t>(static_cast<const char*>(at) - data) : end;
-    };
-    std::size_t cr = find('\r', i);
-    std::size_t lf = find('\n', i);
-    while (i < end) {
-        if (cr < i)
-            cr = find('\r', i);
-        if (lf < i)
-            lf = find('\n', i);
-        const std::size_t j = std::min(cr, lf);
-        if (j == end) {
-            keep(piece.substr(i, end - i));
-            i = end;
-            break;
+    // Cut where every reader of a team file cuts (LineBreaks.h).
+    for (;;) {
+        const std::size_t j = nextLineBreak(piece, i);
+        if (j == piece.size()) {
+            keep(piece.substr(i));
+            m_offset += piece.size();
+            return true;
         }
-        if (data[j] == '\n') {
-            handOn(piece.substr(i, j - i), LineEnd::Lf, onLine);
-            i = j + 1;
-        } else if (j + 1 < end) {
-            const bool crlf = data[j + 1] == '\n';
-            handOn(piece.substr(i, j - i), crlf ? LineEnd::CrLf : LineEnd::Cr, onLine);
-            i = j + (crlf ? 2 : 1);
-        } else if (end < piece.size()) {
-            // A NUL right after the CR: the CR ends the line alone.
-            handOn(piece.substr(i, j - i), LineEnd::Cr, onLine);
-            i = end;
-        } else {
+        if (piece[j] == '\0') {
+            keep(piece.substr(i, j - i));
+            endAtNul(j, piece);
+            if (m_partialLength > 0)
+                handOn({}, LineEnd::None, onLine);
+            return false;
+        }
+        if (piece[j] == '\r' && j + 1 == piece.size()) {
             // Whether an LF follows is for the next piece to say.
             keep(piece.substr(i, j - i));
             m_crLast = true;
-            i = end;
+            m_offset += piece.size();
+            return true;
         }
+        const std::size_t length = lineEndLength(piece, j);
+        handOn(piece.substr(i, j - i),
+               length == 2        ? LineEnd::CrLf
+               : piece[j] == '\r' ? LineEnd::Cr
+                                  : LineEnd::Lf,
+               onLine);
+        i = j + length;
     }
-    if (end < piece.size()) {
-        endAtNul(end, piece);
-        if (m_partialLength > 0)
-            handOn({}, LineEnd::None, onLine);
-        return false;
-    }
-    m_offset += piece.size();
-    return true;
 }
 
 template <typename OnLine> void TeamLineCutter::finish(OnLine&& onLine) {

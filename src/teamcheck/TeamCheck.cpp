@@ -10,10 +10,6 @@
 #include "TeamLineCutter.h"
 #include "TeamTextSplitter.h"
 
-#include "Errors.h"
-#include "FileSystem.h"
-#include "LineBreaks.h"
-
 #include <algorithm>
 #include <functional>
 #include <string>
