@@ -65,4 +65,8 @@ private:
     std::unique_ptr<State> m_state;
 };
 
+// Whether the standard error stream is a terminal (a progress line is for
+// a person watching, not for a file or pipe).
+bool standardErrorIsTerminal();
+
 } // namespace zub

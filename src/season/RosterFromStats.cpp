@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "RosterFromStats.h"
 
+#include "BatterPositions.h"
 #include "BlankRoster.h"
 #include "Cp1252.h"
 #include "LineList.h"
 #include "QuotedInput.h"
+#include "StartingNine.h"
 #include "StatsNames.h"
 #include "TeamFormat.h"
 #include "Utf8.h"
@@ -69,13 +71,16 @@ struct Candidate {
     const PlayerTotals* player;
     std::string name; // roster bytes
     std::string line;
+    std::vector<Finding> findings; // said only when he gets a slot
+    bool idForName = false;        // no name found: his ID stands in
 };
 
 class TeamRoster {
 public:
     TeamRoster(const TeamTotals& team, const People& people, const TableColumns& tables,
-               const BuildOptions& options, BuiltTeam& out)
-        : m_team(team), m_people(people), m_tables(tables), m_options(options), m_out(out) {}
+               const TablesRead& read, const BuildOptions& options, BuiltTeam& out)
+        : m_team(team), m_people(people), m_tables(tables), m_read(read), m_options(options),
+          m_out(out) {}
 
     void build();
 
@@ -94,10 +99,16 @@ private:
     void place(std::vector<Candidate>& players, int firstSlot, int count, int secondSlot,
                int secondCount, std::vector<std::pair<int, std::string>>& lines, const char* what);
     void writeHeader(LineList& roster);
+    void completeBatters(std::vector<Candidate>& batters);
+    void putFielding(Candidate& c, std::optional<int> pos, const PositionGames& games);
+
+    bool m_idForName = false;               // set by nameOf for the player at hand
+    std::vector<std::string> m_idsForNames; // of the players with a slot
 
     const TeamTotals& m_team;
     const People& m_people;
     const TableColumns& m_tables;
+    const TablesRead& m_read;
     const BuildOptions& m_options;
     BuiltTeam& m_out;
 };
@@ -115,11 +126,7 @@ std::string TeamRoster::nameOf(const PlayerTotals& p, const Person* person) {
         column = columnName(m_tables, person->place.table, Stat::NameLast);
     } else {
         utf8 = p.id;
-        add(Severity::Warning, p.place, columnName(m_tables, p.place.table, Stat::PlayerId),
-            m_people.given
-                ? "player " + bareInput(p.id) +
-                      " is not in the people table: the ID stands in for the name"
-                : "no name for player " + bareInput(p.id) + " (no people table): the ID stands in");
+        m_idForName = true;
     }
     const std::optional<std::string> bytes = toRosterBytes(utf8, static_cast<std::size_t>(width));
     if (!bytes) {
@@ -194,7 +201,10 @@ void TeamRoster::putEra(std::string& line, const PlayerTotals& p, const std::str
 Candidate TeamRoster::lineOf(const PlayerTotals& p, bool pitcher) {
     const auto found = m_people.byId.find(p.id);
     const Person* person = found == m_people.byId.end() ? nullptr : &found->second;
-    Candidate out{&p, nameOf(p, person), pitcher ? blankPitcherLine(0) : blankBatterLine(0)};
+    const std::size_t before = m_out.findings.size();
+    m_idForName = false;
+    Candidate out{&p, nameOf(p, person), pitcher ? blankPitcherLine(0) : blankBatterLine(0), {}};
+    out.idForName = m_idForName;
     putLeft(out.line, columnsOf("Name", pitcher), out.name);
     for (const StatColumn& sc : pitcher ? std::span<const StatColumn>(kPitcherColumns)
                                         : std::span<const StatColumn>(kBatterColumns))
@@ -206,6 +216,10 @@ Candidate TeamRoster::lineOf(const PlayerTotals& p, bool pitcher) {
         putEra(out.line, p, out.name.empty() ? p.id : cp1252ToUtf8(out.name));
     }
     putHand(out.line, p, person, pitcher);
+    out.findings.assign(
+        std::make_move_iterator(m_out.findings.begin() + static_cast<std::ptrdiff_t>(before)),
+        std::make_move_iterator(m_out.findings.end()));
+    m_out.findings.resize(before);
     return out;
 }
 
@@ -224,6 +238,8 @@ void TeamRoster::place(std::vector<Candidate>& players, int firstSlot, int count
                        int secondCount, std::vector<std::pair<int, std::string>>& lines,
                        const char* what) {
     std::string leftOut;
+    (secondCount > 0 ? m_out.batters : m_out.pitchers) = static_cast<int>(
+        std::min<std::size_t>(players.size(), static_cast<std::size_t>(count + secondCount)));
     for (std::size_t i = 0; i < players.size(); ++i) {
         const int k = static_cast<int>(i);
         Candidate& c = players[i];
@@ -232,6 +248,10 @@ void TeamRoster::place(std::vector<Candidate>& players, int firstSlot, int count
             const std::string slotText = twoDigitSlot(slot);
             c.line.replace(0, slotText.size(), slotText);
             lines.emplace_back(slot, std::move(c.line));
+            m_out.findings.insert(m_out.findings.end(), std::make_move_iterator(c.findings.begin()),
+                                  std::make_move_iterator(c.findings.end()));
+            if (c.idForName)
+                m_idsForNames.push_back(c.player->id);
         } else {
             const std::string name = c.name.empty() ? c.player->id : cp1252ToUtf8(c.name);
             m_out.leftOut.push_back(name);
@@ -241,6 +261,73 @@ void TeamRoster::place(std::vector<Candidate>& players, int firstSlot, int count
     if (m_options.verbose && !leftOut.empty())
         m_out.findings.push_back(buildFinding(
             Severity::Note, {}, 0, {}, std::string("no slot for these ") + what + ": " + leftOut));
+}
+
+void TeamRoster::putFielding(Candidate& c, std::optional<int> pos, const PositionGames& games) {
+    const std::size_t before = m_out.findings.size();
+    if (!putPositions(c.line, pos, games))
+        add(Severity::Error, c.player->place, "Gam-P",
+            (c.name.empty() ? c.player->id : cp1252ToUtf8(c.name)) +
+                ": more games at a position than the Gam-P column holds");
+    const auto found = m_team.fielding.find(c.player->id);
+    if (m_read.fielding && found != m_team.fielding.end() && found->second.fielded)
+        putCount(c.line, *c.player, "DEF", Stat::Errors, errorsOf(found->second), false);
+    c.findings.insert(
+        c.findings.end(),
+        std::make_move_iterator(m_out.findings.begin() + static_cast<std::ptrdiff_t>(before)),
+        std::make_move_iterator(m_out.findings.end()));
+    m_out.findings.resize(before);
+}
+
+// The starting nine first, in their batting order, then the others by
+// at-bats as they came; each with his positions.
+void TeamRoster::completeBatters(std::vector<Candidate>& batters) {
+    static const PlayerFielding kNone;
+    std::vector<PositionGames> games;
+    std::vector<LineupCandidate> candidates;
+    for (const Candidate& c : batters) {
+        const auto found = m_team.fielding.find(c.player->id);
+        games.push_back(positionGames(found == m_team.fielding.end() ? kNone : found->second,
+                                      m_read.appearances));
+        LineupCandidate l;
+        l.games = games.back();
+        // The outfield as one counts at each of its three places.
+        for (FieldPosition p : {FieldPosition::LF, FieldPosition::CF, FieldPosition::RF})
+            l.games[indexOf(p)] += l.games[indexOf(FieldPosition::OF)];
+        l.atBats = c.player->value(Stat::AtBats);
+        l.runsBattedIn = c.player->value(Stat::RunsBattedIn);
+        l.stolenBases = c.player->value(Stat::StolenBases);
+        l.name = c.name.empty() ? c.player->id : c.name;
+        candidates.push_back(std::move(l));
+    }
+    const Lineup lineup =
+        chooseLineup(candidates, usedDesignatedHitter(m_out.key.year, m_out.key.league));
+    std::vector<bool> starting(batters.size(), false);
+    for (FieldPosition p : lineup.nobodyPlayed)
+        for (const LineupSpot& spot : lineup.nine)
+            if (spot.playing == p)
+                add(Severity::Warning, {}, {},
+                    "no " + std::string(formatOf(p).name) + " in the tables: " +
+                        bareInput(cp1252ToUtf8(batters[spot.player].name)) + " plays there");
+
+    std::vector<Candidate> ordered;
+    for (const LineupSpot& spot : lineup.nine) {
+        starting[spot.player] = true;
+        // A designated hitter's Pos is the place he fielded most, where
+        // ZUB can play him in a game without one: Pos holds scoring
+        // numbers, and there is none for the designated hitter.
+        const std::optional<int> pos = spot.playing && *spot.playing != FieldPosition::DH
+                                           ? std::optional(formatOf(*spot.playing).number)
+                                           : mostPlayedNumber(games[spot.player]);
+        putFielding(batters[spot.player], pos, games[spot.player]);
+        ordered.push_back(std::move(batters[spot.player]));
+    }
+    for (std::size_t i = 0; i < batters.size(); ++i)
+        if (!starting[i]) {
+            putFielding(batters[i], mostPlayedNumber(games[i]), games[i]);
+            ordered.push_back(std::move(batters[i]));
+        }
+    batters = std::move(ordered);
 }
 
 void TeamRoster::build() {
@@ -255,6 +342,9 @@ void TeamRoster::build() {
         const std::int64_t abB = b.player->value(Stat::AtBats);
         return abA != abB ? abA > abB : a.name < b.name;
     });
+    const bool complete = m_read.fielding || m_read.appearances;
+    if (complete)
+        completeBatters(batters);
     place(batters, kStartersSection.firstSlot, kStartersSection.slotCount, kBenchSection.firstSlot,
           kBenchSection.slotCount, lines, "batters");
 
@@ -264,8 +354,12 @@ void TeamRoster::build() {
     // would keep a spot starter of three games ahead of a closer of seventy
     // innings. The starters still come first, as they pitch the most.
     std::vector<Candidate> pitchers;
-    for (const PlayerTotals& p : m_team.pitchers)
+    for (const PlayerTotals& p : m_team.pitchers) {
         pitchers.push_back(lineOf(p, true));
+        if (complete)
+            putRight(pitchers.back().line, columnsOf("Pos", true),
+                     formatOf(FieldPosition::P).number);
+    }
     std::stable_sort(pitchers.begin(), pitchers.end(), [](const Candidate& a, const Candidate& b) {
         const std::int64_t outsA = a.player->value(Stat::Outs);
         const std::int64_t outsB = b.player->value(Stat::Outs);
@@ -278,8 +372,26 @@ void TeamRoster::build() {
     place(pitchers, kPitchersSection.firstSlot, kPitchersSection.slotCount, 0, 0, lines,
           "pitchers");
 
+    // One line for all the IDs standing in for names.
+    if (!m_idsForNames.empty()) {
+        std::string list;
+        for (std::size_t k = 0; k < m_idsForNames.size() && k < 5; ++k)
+            list += (list.empty() ? "" : ", ") + bareInput(m_idsForNames[k]);
+        if (m_idsForNames.size() > 5)
+            list += ", ...";
+        const std::string count = std::to_string(m_idsForNames.size());
+        add(Severity::Warning, {}, {},
+            m_people.given ? count +
+                                 " players not in the people table: their IDs stand in for "
+                                 "their names (" +
+                                 list + ")"
+                           : "no people table: the IDs of " + count +
+                                 " players stand in for their names (" + list + ")");
+    }
+
     LineList roster;
-    buildBlankRoster(roster, std::string(kDefenseWords[0]));
+    // Errors in the defense column are headed ERR, as the toggle writes it.
+    buildBlankRoster(roster, std::string(kDefenseWords[m_read.fielding ? 1 : 0]));
     writeHeader(roster);
     for (auto& [slot, line] : lines) {
         const std::string slotText = twoDigitSlot(slot);
@@ -313,10 +425,13 @@ std::string firstLetter(std::string_view text) {
 }
 
 void TeamRoster::writeHeader(LineList& roster) {
-    const TeamKey& key = m_team.key;
+    const TeamKey& key = m_out.key;
     const auto teamWidth =
         static_cast<std::size_t>(kTeamHeaderFields[kTeamCodeField].columns.width());
-    std::optional<std::string> team = toRosterBytes(key.team, teamWidth);
+    // The teams table's name as ZUB's files write a team ("CUBS"), else the
+    // table's team code.
+    const std::string code = key.name.empty() ? key.team : teamCodeFromName(key.name);
+    std::optional<std::string> team = toRosterBytes(code, teamWidth);
     if (!team) {
         add(Severity::Error, m_team.place, columnName(m_tables, m_team.place.table, Stat::Team),
             quotedInput(key.team) + " has a character with no Windows-1252 form");
@@ -333,8 +448,8 @@ void TeamRoster::writeHeader(LineList& roster) {
 } // namespace
 
 void buildRoster(const TeamTotals& team, const People& people, const TableColumns& tables,
-                 const BuildOptions& options, BuiltTeam& out) {
-    TeamRoster(team, people, tables, options, out).build();
+                 const TablesRead& read, const BuildOptions& options, BuiltTeam& out) {
+    TeamRoster(team, people, tables, read, options, out).build();
 }
 
 } // namespace zub

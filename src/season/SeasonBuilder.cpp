@@ -8,9 +8,12 @@
 #include "StatsNumbers.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace zub {
+
+static_assert(std::size(kGamesAtStats) == kFieldPositionCount, "a games-at stat for each position");
 
 namespace {
 
@@ -79,11 +82,31 @@ void SeasonBuilder::beginTable(const std::string& name, const std::vector<std::s
             list += (list.empty() ? "" : ", ") + bareInput(column);
         note(Severity::Note, 0, {}, "columns not used: " + list);
     }
-    if (columns.kind == TableKind::People) {
+    switch (columns.kind) {
+    case TableKind::People:
         m_people.given = true;
         m_people.table = m_tables.size();
+        break;
+    case TableKind::Fielding:
+        m_read.fielding = true;
+        break;
+    case TableKind::Appearances:
+        m_read.appearances = true;
+        break;
+    case TableKind::Teams:
+        m_read.teams = true;
+        break;
+    case TableKind::Batting:
+    case TableKind::Pitching:
+        break;
     }
     m_tables.push_back(std::move(columns));
+}
+
+void SeasonBuilder::noteTable(const std::string& name, Severity severity, std::string message) {
+    if (severity == Severity::Note && !m_options.verbose)
+        return;
+    keep(m_findings, m_findingsLeftOut, buildFinding(severity, name, 0, {}, std::move(message)));
 }
 
 void SeasonBuilder::endTable() {
@@ -98,10 +121,22 @@ void SeasonBuilder::note(Severity severity, long row, std::string column, std::s
 void SeasonBuilder::addRow(std::span<const std::string> fields, long row) {
     if (!m_open)
         throw std::logic_error("a row outside a table");
-    if (m_tables.back().kind == TableKind::People)
+    switch (m_tables.back().kind) {
+    case TableKind::People:
         addPersonRow(fields, row);
-    else
+        break;
+    case TableKind::Fielding:
+    case TableKind::Appearances:
+        addFieldingRow(fields, row);
+        break;
+    case TableKind::Teams:
+        addTeamRow(fields, row);
+        break;
+    case TableKind::Batting:
+    case TableKind::Pitching:
         addStatsRow(fields, row);
+        break;
+    }
 }
 
 bool SeasonBuilder::wanted(std::string_view id) const {
@@ -125,11 +160,12 @@ void SeasonBuilder::addPersonRow(std::span<const std::string> fields, long row) 
                                  RowPlace{m_tableName, row, m_tables.size() - 1}});
 }
 
-void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
+// The season and team of a row, or nothing for a row of another season or
+// team, or one that names no single team.
+std::optional<SeasonBuilder::TeamIdView>
+SeasonBuilder::teamOfRow(std::span<const std::string> fields, long row) {
     const StatsColumns& columns = m_tables.back();
     const auto field = [&](Stat s) { return trimmedField(columns.field(fields, s)); };
-
-    // The year and team first: most rows of a big table are another team's.
     TeamIdView id{m_options.year, m_options.team ? std::string_view(*m_options.team) : ""};
     if (columns.has(Stat::Year)) {
         const std::string_view yearText = field(Stat::Year);
@@ -137,34 +173,30 @@ void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
         if (!year) {
             note(Severity::Warning, row, columns.name(Stat::Year),
                  "row skipped: " + quotedInput(yearText) + " is not a year");
-            return;
+            return std::nullopt;
         }
         if (m_options.year && *year != *m_options.year)
-            return;
+            return std::nullopt;
         id.year = year;
     }
     if (columns.has(Stat::Team)) {
         const std::string_view team = field(Stat::Team);
         if (m_options.team && !sameIgnoringCase(team, *m_options.team))
-            return;
+            return std::nullopt;
         if (team == kNoTeam) {
             if (m_options.verbose)
                 note(Severity::Note, row, columns.name(Stat::Team),
                      "row skipped: a total over several teams");
-            return;
+            return std::nullopt;
         }
         id.team = team;
     }
-    const std::string_view playerId =
-        columns.has(Stat::PlayerId) ? field(Stat::PlayerId) : field(Stat::Name);
-    if (playerId.empty()) {
-        if (std::all_of(fields.begin(), fields.end(),
-                        [](const std::string& f) { return trimmedField(f).empty(); }))
-            return;
-        note(Severity::Warning, row, {}, "row skipped: no player ID or name");
-        return;
-    }
+    return id;
+}
 
+TeamTotals& SeasonBuilder::teamOf(const TeamIdView& id, std::span<const std::string> fields,
+                                  long row) {
+    const StatsColumns& columns = m_tables.back();
     auto found = m_teams.find(id);
     if (found == m_teams.end()) {
         TeamTotals team;
@@ -175,9 +207,93 @@ void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
     }
     TeamTotals& team = found->second;
     if (team.key.league.empty() && columns.has(Stat::League))
-        team.key.league = std::string(field(Stat::League));
+        team.key.league = std::string(trimmedField(columns.field(fields, Stat::League)));
     if (team.key.division.empty() && columns.has(Stat::Division))
-        team.key.division = std::string(field(Stat::Division));
+        team.key.division = std::string(trimmedField(columns.field(fields, Stat::Division)));
+    return team;
+}
+
+void SeasonBuilder::addTeamRow(std::span<const std::string> fields, long row) {
+    const std::optional<TeamIdView> id = teamOfRow(fields, row);
+    if (!id || m_teamInfo.find(*id) != m_teamInfo.end())
+        return;
+    const StatsColumns& columns = m_tables.back();
+    const auto field = [&](Stat s) { return std::string(trimmedField(columns.field(fields, s))); };
+    m_teamInfo.emplace(TeamId{id->year, std::string(id->team)},
+                       TeamInfo{field(Stat::TeamName), field(Stat::League), field(Stat::Division)});
+}
+
+void SeasonBuilder::addFieldingRow(std::span<const std::string> fields, long row) {
+    const std::optional<TeamIdView> id = teamOfRow(fields, row);
+    if (!id)
+        return;
+    const StatsColumns& columns = m_tables.back();
+    const auto field = [&](Stat s) { return trimmedField(columns.field(fields, s)); };
+    const std::string_view playerId = field(Stat::PlayerId);
+    if (playerId.empty())
+        return;
+    TeamTotals& team = teamOf(*id, fields, row);
+    auto at = team.fielding.find(playerId);
+    if (at == team.fielding.end())
+        at = team.fielding.emplace(std::string(playerId), PlayerFielding{}).first;
+    PlayerFielding& player = at->second;
+    const auto count = [&](Stat s, std::int64_t& into) {
+        std::int64_t value = 0;
+        switch (readCount(field(s), value)) {
+        case FieldRead::Value:
+            into = std::min(into + value, kMostSum);
+            return true;
+        case FieldRead::Bad:
+            keep(team.findings, team.findingsLeftOut,
+                 buildFinding(Severity::Warning, m_tableName, row, columns.name(s),
+                              quotedInput(field(s)) + " is not a count: read as none"));
+            return false;
+        case FieldRead::Blank:
+            return false;
+        }
+        return false;
+    };
+
+    if (columns.kind == TableKind::Appearances) {
+        player.appeared = true;
+        for (std::size_t p = 0; p < kFieldPositionCount; ++p)
+            if (columns.has(kGamesAtStats[p]))
+                count(kGamesAtStats[p], player.appearances[p]);
+        return;
+    }
+    const std::optional<FieldPosition> position = positionOfFielding(field(Stat::Position));
+    if (!position) {
+        note(Severity::Warning, row, columns.name(Stat::Position),
+             "row skipped: " + quotedInput(field(Stat::Position)) + " is not a position");
+        return;
+    }
+    player.fielded = true;
+    if (columns.has(Stat::Errors))
+        count(Stat::Errors, player.errors[indexOf(*position)]);
+    if (columns.has(Stat::Games))
+        count(Stat::Games, player.fieldingGames[indexOf(*position)]);
+}
+
+void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
+    const StatsColumns& columns = m_tables.back();
+    const auto field = [&](Stat s) { return trimmedField(columns.field(fields, s)); };
+
+    // The year and team first: most rows of a big table are another team's.
+    const std::optional<TeamIdView> id = teamOfRow(fields, row);
+    if (!id)
+        return;
+    const std::string_view playerId =
+        columns.has(Stat::PlayerId) ? field(Stat::PlayerId) : field(Stat::Name);
+    if (playerId.empty()) {
+        if (std::all_of(fields.begin(), fields.end(),
+                        [](const std::string& f) { return trimmedField(f).empty(); }))
+            return;
+        note(Severity::Warning, row, {}, "row skipped: no player ID or name");
+        return;
+    }
+
+    TeamTotals& team = teamOf(*id, fields, row);
+    team.hasPlayers = true;
 
     const bool pitching = columns.kind == TableKind::Pitching;
     TextMap<std::size_t>& index = pitching ? team.pitcherIndex : team.batterIndex;
@@ -271,11 +387,25 @@ void SeasonBuilder::addTo(PlayerTotals& player, std::span<const std::string> fie
     }
 }
 
+TeamKey SeasonBuilder::keyOf(const TeamTotals& team) const {
+    TeamKey key = team.key;
+    const auto found = m_teamInfo.find(TeamIdView{key.year, key.team});
+    if (found == m_teamInfo.end())
+        return key;
+    key.name = found->second.name;
+    if (!found->second.league.empty())
+        key.league = found->second.league;
+    if (!found->second.division.empty())
+        key.division = found->second.division;
+    return key;
+}
+
 std::vector<TeamKey> SeasonBuilder::teams() const {
     std::vector<TeamKey> out;
     out.reserve(m_teams.size());
     for (const auto& [id, team] : m_teams)
-        out.push_back(team.key);
+        if (team.hasPlayers)
+            out.push_back(keyOf(team));
     return out;
 }
 
@@ -287,30 +417,32 @@ BuiltTeam SeasonBuilder::build(const TeamKey& key) const {
         out.findings.push_back(buildFinding(Severity::Note, {}, 0, {},
                                             std::to_string(m_findingsLeftOut) +
                                                 " more messages about the tables left out"));
+    out.tableFindings = out.findings.size();
     const auto found = m_teams.find(TeamIdView{key.year, key.team});
-    if (found == m_teams.end()) {
+    if (found == m_teams.end() || !found->second.hasPlayers) {
         out.findings.push_back(
             buildFinding(Severity::Error, {}, 0, {}, "no rows for " + teamText(key)));
         return out;
     }
     const TeamTotals& team = found->second;
-    out.key = team.key;
+    out.key = keyOf(team);
     out.findings.insert(out.findings.end(), team.findings.begin(), team.findings.end());
     if (team.findingsLeftOut > 0)
         out.findings.push_back(buildFinding(Severity::Error, {}, 0, {},
                                             std::to_string(team.findingsLeftOut) +
                                                 " more errors in the rows of " +
                                                 teamText(team.key)));
-    buildRoster(team, m_people, m_tables, m_options, out);
+    buildRoster(team, m_people, m_tables, m_read, m_options, out);
     return out;
 }
 
 BuiltTeam SeasonBuilder::buildOne() const {
-    if (m_teams.size() == 1)
-        return build(m_teams.begin()->second.key);
+    const std::vector<TeamKey> keys = teams();
+    if (keys.size() == 1)
+        return build(keys.front());
     BuiltTeam out;
     out.findings = m_findings;
-    if (m_teams.empty()) {
+    if (keys.empty()) {
         std::string chosen;
         if (m_options.year)
             chosen += " of " + std::to_string(*m_options.year);
@@ -322,14 +454,14 @@ BuiltTeam SeasonBuilder::buildOne() const {
     }
     TeamChoice choice;
     std::string list;
-    for (const auto& [id, team] : m_teams) {
-        if (choice.teams.empty() || choice.teams.back().year != team.key.year)
+    for (const TeamKey& key : keys) {
+        if (choice.teams.empty() || choice.teams.back().year != key.year)
             ++choice.years;
         if (choice.teams.size() < 5)
-            list += (list.empty() ? "" : ", ") + teamText(team.key);
+            list += (list.empty() ? "" : ", ") + teamText(key);
         else if (choice.teams.size() == 5)
             list += ", ...";
-        choice.teams.push_back(team.key);
+        choice.teams.push_back(key);
     }
     // The teams are in year order, so each new year is counted once.
     const std::optional<int> firstYear = choice.teams.front().year;
@@ -337,7 +469,7 @@ BuiltTeam SeasonBuilder::buildOne() const {
                                  ? " of " + std::to_string(choice.years) + " years"
                                  : (firstYear ? " of " + std::to_string(*firstYear) : "");
     out.findings.push_back(buildFinding(Severity::Error, {}, 0, {},
-                                        "the tables hold " + std::to_string(m_teams.size()) +
+                                        "the tables hold " + std::to_string(keys.size()) +
                                             " teams" + span + " (" + list + "); choose one"));
     out.choice = std::move(choice);
     return out;

@@ -10,7 +10,8 @@
 //     builder.beginTable("Pitching.csv", header);
 //     for (each row) builder.addRow(fields, rowNumber);
 //     builder.endTable();
-//     ... more tables: batting, pitching, people, in any order ...
+//     ... more tables: batting, pitching, fielding, appearances, teams,
+//     people, in any order ...
 //     for (const TeamKey& key : builder.teams()) write(builder.build(key));
 //
 // A people table read after the statistics keeps only the players found in
@@ -32,7 +33,7 @@ public:
     explicit SeasonBuilder(BuildOptions options);
 
     // Maps the header. Throws std::invalid_argument saying why for a table
-    // that gives neither batters, pitchers nor people, and std::logic_error
+    // that is none of the kinds mapStatsColumns knows, and std::logic_error
     // when a table is still open.
     void beginTable(const std::string& name, const std::vector<std::string>& header);
     // One row; `row` is its number in the file as messages should name it. A
@@ -40,7 +41,8 @@ public:
     void addRow(std::span<const std::string> fields, long row);
     void endTable();
 
-    // The teams the rows gave, by year and then team.
+    // The teams the batting and pitching rows gave, by year and then team,
+    // with the name, league and division a teams table gives them.
     std::vector<TeamKey> teams() const;
     // One team's roster lines with its findings and the notes about the
     // tables. A team no row gave comes back failed, with an error saying so.
@@ -49,6 +51,10 @@ public:
     // year and team chosen give none: an error that says so, and the teams
     // to choose from (BuiltTeam::choice).
     BuiltTeam buildOne() const;
+
+    // A message about a whole table the caller passed over (verbose keeps
+    // notes only).
+    void noteTable(const std::string& name, Severity severity, std::string message);
 
     // Messages about whole tables and skipped rows; every build carries them too.
     const std::vector<Finding>& tableFindings() const { return m_findings; }
@@ -71,7 +77,18 @@ private:
         std::string_view team;
     };
 
+    struct TeamInfo {
+        std::string name;
+        std::string league;
+        std::string division;
+    };
+
+    std::optional<TeamIdView> teamOfRow(std::span<const std::string> fields, long row);
+    TeamTotals& teamOf(const TeamIdView& id, std::span<const std::string> fields, long row);
+    TeamKey keyOf(const TeamTotals& team) const;
     void addStatsRow(std::span<const std::string> fields, long row);
+    void addFieldingRow(std::span<const std::string> fields, long row);
+    void addTeamRow(std::span<const std::string> fields, long row);
     void addPersonRow(std::span<const std::string> fields, long row);
     bool wanted(std::string_view id) const;
     void addTo(PlayerTotals& player, std::span<const std::string> fields, long row,
@@ -83,6 +100,8 @@ private:
     bool m_open = false;
     std::string m_tableName;
     std::map<TeamId, TeamTotals, TeamOrder> m_teams;
+    std::map<TeamId, TeamInfo, TeamOrder> m_teamInfo;
+    TablesRead m_read;
     People m_people;
     std::vector<Finding> m_findings;
     std::size_t m_findingsLeftOut = 0;

@@ -14,9 +14,18 @@ namespace zub {
 // Streams each table through a builder, the people table (when named) first
 // so that its names serve every row. Throws EFOpenError for a file that
 // cannot be read, CsvError for one that is not CSV, and FindingError naming
-// the file for a table that gives neither batters, pitchers nor people.
+// the file for a table that is none of the kinds a build reads.
 SeasonBuilder readSeasonTables(const std::vector<std::string>& tables, const std::string& people,
                                const BuildOptions& options);
+
+// As above, where a path may also be a folder: it stands for the CSV files
+// in it (by name, ".csv" in any case), each table's kind found from its
+// header. A file of a folder that is no statistics table is passed over
+// (a note under verbose); a people table of a folder is read after the
+// folder's other tables, so that it keeps the names of all their players
+// and no others.
+SeasonBuilder readSeasonPaths(const std::vector<std::string>& paths, const std::string& people,
+                              const BuildOptions& options);
 
 // One row of table `fileName` as the CSV reader gives it, row 1 its header,
 // for a caller that reads the table itself; endTable() after the last.

@@ -28,6 +28,7 @@ struct TeamKey {
     std::string team;        // UTF-8 as the table writes it; empty: no team column
     std::string league;      // lgID ("AL"), empty when no table has one
     std::string division;    // divID ("E"), empty when no table has one
+    std::string name;        // the teams table's name ("Chicago Cubs"), UTF-8; empty without one
 
     bool operator==(const TeamKey& other) const;
 };
@@ -58,8 +59,14 @@ struct BuiltTeam {
     // Windows-1252 bytes without line ends; empty when the team failed.
     std::vector<std::string> lines;
     std::vector<Finding> findings;
+    // How many of the findings, the first, are about the tables as a whole
+    // (every build of the same tables carries them).
+    std::size_t tableFindings = 0;
     // Players who found no slot, as they would be named in the roster.
     std::vector<std::string> leftOut;
+    // The batter and pitcher slots the roster fills.
+    int batters = 0;
+    int pitchers = 0;
     // From buildOne: the teams to choose from when the tables hold several;
     // the error finding that says so is the last.
     std::optional<TeamChoice> choice;

@@ -5,6 +5,7 @@
 // player of each chosen team, never the rows themselves, and from the people
 // table only the names and hands.
 
+#include "FieldPositions.h"
 #include "SeasonTeam.h"
 #include "StatsColumns.h"
 
@@ -58,13 +59,25 @@ struct PlayerTotals {
     std::int64_t value(Stat s) const { return sum[static_cast<std::size_t>(s)]; }
 };
 
+// A player's games at each position and errors with a team, from the
+// fielding and appearances tables, all his stints added up.
+struct PlayerFielding {
+    std::array<std::int64_t, kFieldPositionCount> fieldingGames{}; // the fielding table's
+    std::array<std::int64_t, kFieldPositionCount> appearances{};   // the appearances table's
+    std::array<std::int64_t, kFieldPositionCount> errors{};        // by position
+    bool fielded = false;                                          // a fielding row gave his errors
+    bool appeared = false; // an appearances row gave his games
+};
+
 struct TeamTotals {
     TeamKey key;
-    RowPlace place; // the team's first row
+    bool hasPlayers = false; // a batting or pitching row gave a player
+    RowPlace place;          // the team's first row
     std::vector<PlayerTotals> batters;
     std::vector<PlayerTotals> pitchers;
     TextMap<std::size_t> batterIndex;
     TextMap<std::size_t> pitcherIndex;
+    TextMap<PlayerFielding> fielding;
     std::vector<Finding> findings;
     std::size_t findingsLeftOut = 0; // past the cap, counted only
 };
@@ -81,6 +94,14 @@ struct People {
     bool given = false; // a people table was read
     TextMap<Person> byId;
     std::size_t table = 0;
+};
+
+// What the build's tables gave besides the teams' players: whether a
+// fielding or appearances table was read at all.
+struct TablesRead {
+    bool fielding = false;
+    bool appearances = false;
+    bool teams = false;
 };
 
 // Every table's columns, in the order the tables came.

@@ -34,12 +34,28 @@ constexpr HeaderName kHeaderNames[] = {
     {"IPouts", Stat::Outs}, {"IP", Stat::Innings}, {"INN", Stat::Innings},
     {"ER", Stat::EarnedRuns}, {"ERA", Stat::Era},
     {"bats", Stat::Bats}, {"B", Stat::Bats}, {"throws", Stat::Throws}, {"T", Stat::Throws},
+    {"franchID", Stat::Franchise}, {"POS", Stat::Position},
+    {"E", Stat::Errors}, {"PO", Stat::Putouts}, {"A", Stat::Assists},
+    {"G_p", Stat::GamesAtP}, {"G_c", Stat::GamesAtC}, {"G_1b", Stat::GamesAt1B},
+    {"G_2b", Stat::GamesAt2B}, {"G_3b", Stat::GamesAt3B}, {"G_ss", Stat::GamesAtSS},
+    {"G_lf", Stat::GamesAtLF}, {"G_cf", Stat::GamesAtCF}, {"G_rf", Stat::GamesAtRF},
+    {"G_of", Stat::GamesAtOF}, {"G_dh", Stat::GamesAtDH},
     // Known, and not held by a roster line (or not by this build): read past
     // without a note.
     {"stint", {}}, {"R", {}}, {"PA", {}}, {"1B", {}}, {"IBB", {}}, {"HBP", {}}, {"SF", {}},
     {"SH", {}}, {"GIDP", {}}, {"GDP", {}}, {"CG", {}}, {"SHO", {}}, {"BAOpp", {}}, {"WP", {}},
-    {"BK", {}}, {"BFP", {}}, {"GF", {}}, {"Pos", {}}, {"HC", {}}, {"DEF", {}}, {"ERR", {}},
+    {"BK", {}}, {"BFP", {}}, {"GF", {}}, {"HC", {}}, {"DEF", {}}, {"ERR", {}},
     {"Gam-P", {}}, {"nameGiven", {}}, {"retroID", {}}, {"bbrefID", {}},
+    // The fielding, appearances, teams and people tables' other columns.
+    {"InnOuts", {}}, {"DP", {}}, {"PB", {}}, {"ZR", {}}, {"G_all", {}}, {"G_batting", {}},
+    {"G_defense", {}}, {"G_ph", {}}, {"G_pr", {}}, {"Rank", {}}, {"Ghome", {}}, {"DivWin", {}},
+    {"WCWin", {}}, {"LgWin", {}}, {"WSWin", {}}, {"RA", {}}, {"HA", {}}, {"HRA", {}},
+    {"BBA", {}}, {"SOA", {}}, {"FP", {}}, {"park", {}}, {"attendance", {}}, {"BPF", {}},
+    {"PPF", {}}, {"teamIDBR", {}}, {"teamIDlahman45", {}}, {"teamIDretro", {}},
+    {"birthYear", {}}, {"birthMonth", {}}, {"birthDay", {}}, {"birthCountry", {}},
+    {"birthState", {}}, {"birthCity", {}}, {"deathYear", {}}, {"deathMonth", {}},
+    {"deathDay", {}}, {"deathCountry", {}}, {"deathState", {}}, {"deathCity", {}},
+    {"weight", {}}, {"height", {}}, {"debut", {}}, {"finalGame", {}},
 };
 // clang-format on
 
@@ -80,20 +96,36 @@ StatsColumns mapStatsColumns(const std::vector<std::string>& header) {
     }
 
     const auto has = [&](Stat s) { return out.has(s); };
-    if (has(Stat::Outs) || has(Stat::Innings))
+    const bool gamesAt = std::any_of(std::begin(kGamesAtStats), std::end(kGamesAtStats), has);
+    // The teams table also has AB and IPouts, the team's own: it comes first.
+    if (!has(Stat::PlayerId) && has(Stat::Team) && has(Stat::Year) &&
+        (has(Stat::Franchise) || has(Stat::Division)))
+        out.kind = TableKind::Teams;
+    else if (has(Stat::Outs) || has(Stat::Innings))
         out.kind = TableKind::Pitching;
     else if (has(Stat::AtBats))
         out.kind = TableKind::Batting;
     else if (has(Stat::Wins) || has(Stat::Saves) || has(Stat::Era))
         out.kind = TableKind::Pitching;
+    else if (has(Stat::PlayerId) && has(Stat::Position) &&
+             (has(Stat::Errors) || has(Stat::Putouts) || has(Stat::Assists)))
+        out.kind = TableKind::Fielding;
+    else if (has(Stat::PlayerId) && gamesAt)
+        out.kind = TableKind::Appearances;
     else if (has(Stat::PlayerId) &&
              (has(Stat::NameLast) || has(Stat::NameFirst) || has(Stat::Bats) || has(Stat::Throws)))
         out.kind = TableKind::People;
     else
         throw std::invalid_argument(
-            "neither a batting table (AB), a pitching table (IPouts, IP, W, SV, ERA) "
-            "nor a people table (playerID with nameLast, nameFirst, bats, throws)");
-    if (out.kind != TableKind::People && !has(Stat::PlayerId) && !has(Stat::Name))
+            "not a statistics table: its header has none of AB (batting), IPouts, IP, W, SV, "
+            "ERA (pitching), POS with E (fielding), G_c, G_ss (appearances), franchID, divID "
+            "(teams), nameLast, bats (people)");
+    // The teams table's name is the team's, not a player's.
+    if (out.kind == TableKind::Teams)
+        std::swap(out.index[static_cast<std::size_t>(Stat::Name)],
+                  out.index[static_cast<std::size_t>(Stat::TeamName)]);
+    if (out.kind != TableKind::People && out.kind != TableKind::Teams && !has(Stat::PlayerId) &&
+        !has(Stat::Name))
         throw std::invalid_argument("no playerID or Name column to tell players apart");
     return out;
 }

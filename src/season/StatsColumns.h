@@ -43,11 +43,35 @@ enum class Stat {
     Era,
     Bats,
     Throws,
+    Franchise, // franchID: the teams table
+    TeamName,  // the teams table's name ("Chicago Cubs")
+    Position,  // the fielding table's POS
+    Errors,
+    Putouts,
+    Assists,
+    // The appearances table's games at each position.
+    GamesAtP,
+    GamesAtC,
+    GamesAt1B,
+    GamesAt2B,
+    GamesAt3B,
+    GamesAtSS,
+    GamesAtLF,
+    GamesAtCF,
+    GamesAtRF,
+    GamesAtOF,
+    GamesAtDH,
     Count
 };
 inline constexpr std::size_t kStatCount = static_cast<std::size_t>(Stat::Count);
 
-enum class TableKind { Batting, Pitching, People };
+enum class TableKind { Batting, Pitching, People, Fielding, Appearances, Teams };
+
+// The games-at-position stat of each FieldPosition, in its order.
+inline constexpr Stat kGamesAtStats[] = {Stat::GamesAtP,  Stat::GamesAtC,  Stat::GamesAt1B,
+                                         Stat::GamesAt2B, Stat::GamesAt3B, Stat::GamesAtSS,
+                                         Stat::GamesAtLF, Stat::GamesAtCF, Stat::GamesAtRF,
+                                         Stat::GamesAtOF, Stat::GamesAtDH};
 
 struct StatsColumns {
     TableKind kind = TableKind::Batting;
@@ -73,11 +97,15 @@ struct StatsColumns {
 // table that lacks it.
 std::string_view usualName(Stat stat);
 
-// Maps the header once. A table that gives neither batters (AB), pitchers
-// (IPouts, IP, INN, W, SV, ERA) nor people (playerID with nameLast,
-// nameFirst, bats or throws), or gives players without a playerID or Name
-// column, throws std::invalid_argument saying why (the caller names the
-// table). When a header names one column twice the first is read.
+// What a table is, by its header: teams (teamID and yearID with franchID or
+// divID, and no playerID), pitching (IPouts, IP, INN; or W, SV, ERA without
+// AB), batting (AB), fielding (playerID, POS with E, PO or A), appearances
+// (playerID with G_c, G_ss, ...), people (playerID with nameLast,
+// nameFirst, bats or throws).
+// Maps the header once. A table that is none of these, or gives players
+// without a playerID or Name column, throws std::invalid_argument saying why
+// (the caller names the table). When a header names one column twice the
+// first is read.
 StatsColumns mapStatsColumns(const std::vector<std::string>& header);
 
 } // namespace zub

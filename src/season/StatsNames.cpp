@@ -6,7 +6,9 @@
 #include "Cp1252.h"
 #include "Utf8.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <vector>
 
 namespace zub {
@@ -118,6 +120,35 @@ std::optional<char> rosterHand(std::string_view letter) {
         return 'S';
     }
     return std::nullopt;
+}
+
+std::string teamCodeFromName(std::string_view name) {
+    if (const std::size_t of = name.find(" of "); of != std::string_view::npos)
+        name = name.substr(0, of);
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < name.size();) {
+        const std::size_t end = std::min(name.find(' ', at), name.size());
+        if (end > at)
+            words.push_back(name.substr(at, end - at));
+        at = end + 1;
+    }
+    if (words.empty())
+        return {};
+    // Nicknames of a colour and a word: Red Sox, White Sox, Blue Jays.
+    constexpr std::string_view kColours[] = {"Red", "White", "Blue"};
+    std::size_t first = words.size() - 1;
+    if (first > 0 &&
+        std::find(std::begin(kColours), std::end(kColours), words[first - 1]) != std::end(kColours))
+        --first;
+    std::string out;
+    for (std::size_t k = first; k < words.size(); ++k) {
+        if (!out.empty())
+            out += ' ';
+        for (char c : words[k])
+            if (isAsciiLetterOrDigit(c))
+                out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return out;
 }
 
 } // namespace zub

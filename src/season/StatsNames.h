@@ -19,6 +19,12 @@ std::string rosterNameFromFull(std::string_view fullName);
 // nameLast and nameFirst -> "Last, F"; without a first name, "Last".
 std::string rosterNameFromParts(std::string_view last, std::string_view first);
 
+// A team's name as ZUB's files write it in the header: its nickname in
+// capitals, "Chicago Cubs" -> "CUBS", "Boston Red Sox" -> "RED SOX"; the
+// words after " of " ("... Angels of Anaheim") are not part of it. Letters,
+// digits and spaces only. UTF-8 in, UTF-8 out.
+std::string teamCodeFromName(std::string_view name);
+
 // UTF-8 to Windows-1252 bytes cut to `width` bytes. Nothing when a character
 // has no Windows-1252 form, is a control character or the text is not
 // UTF-8: the name is refused, not

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "TeamCommands.h"
 
+#include "AsciiText.h"
 #include "Errors.h"
 #include "FileSystem.h"
 #include "FindingError.h"
+#include "Process.h"
 #include "QuotedInput.h"
 #include "SafeSave.h"
 #include "SeasonTables.h"
@@ -12,12 +14,15 @@
 #include "TeamCheck.h"
 #include "TeamCsv.h"
 #include "TeamFolders.h"
+#include "TeamFormat.h"
 #include "TeamSource.h"
 #include "TeamTool.h"
 #include "WriteTeamFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iostream>
 #include <ostream>
 
 namespace zub {
@@ -250,13 +255,17 @@ std::string howToChoose(const TeamChoice& choice) {
            ", or write each into a folder with -o FOLDER/";
 }
 
-// Says a team's findings and, when asked, who was left out; true when it
-// can be written.
-bool report(const BuiltTeam& team, const std::string& name, bool verbose, std::ostream& err) {
-    for (std::size_t i = 0; i < team.findings.size(); ++i) {
+// Says a team's findings but for the first `skip` (said once for all) and,
+// when asked, who was left out; true when it can be written. A finding
+// that names a table's row also names the team file it concerns.
+bool report(const BuiltTeam& team, const std::string& name, bool verbose, std::ostream& err,
+            std::size_t skip = 0) {
+    for (std::size_t i = skip; i < team.findings.size(); ++i) {
         Finding finding = team.findings[i];
         if (team.choice && i + 1 == team.findings.size())
             finding.message += howToChoose(*team.choice);
+        if (!finding.file.empty() && i >= team.tableFindings)
+            finding.message += " (" + fileNameOf(name) + ")";
         err << formatFinding(name, finding) << "\n";
     }
     if (verbose)
@@ -266,6 +275,23 @@ bool report(const BuiltTeam& team, const std::string& name, bool verbose, std::o
                        Finding{{}, 0, 0, {}, Severity::Note, "left out: " + bareInput(player)})
                 << "\n";
     return team.ok();
+}
+
+// "1984CHN.dat: 20 of 20 batters, 14 of 14 pitchers, 9 left out"
+std::string summaryLine(const std::string& name, const BuiltTeam& team) {
+    const int batterSlots = kStartersSection.slotCount + kBenchSection.slotCount;
+    return fileNameOf(name) + ": " + std::to_string(team.batters) + " of " +
+           std::to_string(batterSlots) + " batters, " + std::to_string(team.pitchers) + " of " +
+           std::to_string(kPitchersSection.slotCount) + " pitchers, " +
+           std::to_string(team.leftOut.size()) + " left out";
+}
+
+// 2923 -> "2,923"
+std::string withThousands(long count) {
+    std::string digits = std::to_string(count);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
 }
 
 // A team's file in a season's folder: its year and team, e.g. 1984CHN.dat,
@@ -283,49 +309,133 @@ bool namesFolder(const std::string& output) {
            std::filesystem::is_directory(pathOf(output), ignored);
 }
 
+// The tables as the user named them, for messages: "Batting.csv, Pitching.csv".
+std::string tablesNamed(const BuildRequest& request) {
+    std::string out;
+    for (const std::string& table : request.tables)
+        out += (out.empty() ? "" : " ") + table;
+    if (!request.people.empty())
+        out += " --people " + request.people;
+    return out;
+}
+
+// "E" -> "East", as a teams table's divID stands for.
+std::string divisionWord(const std::string& division) {
+    if (division == "E")
+        return "East";
+    if (division == "W")
+        return "West";
+    if (division == "C")
+        return "Central";
+    return division;
+}
+
+// Whether stderr is a terminal, for the progress line.
+bool errIsTerminal(const std::ostream& err) {
+    return &err == &std::cerr && standardErrorIsTerminal();
+}
+
 } // namespace
+
+int runTeams(const std::vector<std::string>& tables, const BuildOptions& options, std::ostream& out,
+             std::ostream& err) {
+    const SeasonBuilder builder = readSeasonPaths(tables, {}, options);
+    for (const Finding& finding : builder.tableFindings())
+        err << formatFinding(finding) << "\n";
+    std::vector<TeamKey> keys = builder.teams();
+    // Newest season first, teams of a season by code.
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const TeamKey& a, const TeamKey& b) { return a.year > b.year; });
+    for (const TeamKey& key : keys) {
+        std::string line = key.year ? std::to_string(*key.year) : std::string("(no year)");
+        line += "  " + bareInput(key.team.empty() ? std::string("(no team)") : key.team);
+        if (!key.name.empty())
+            line += "  " + bareInput(key.name);
+        const std::string place =
+            key.league + (key.division.empty() ? "" : " " + divisionWord(key.division));
+        if (!place.empty())
+            line += "  " + bareInput(place);
+        out << line << "\n";
+    }
+    if (keys.empty()) {
+        err << ZUB_TEAM_PROGRAM_NAME << ": the tables hold no teams"
+            << (options.year ? " of " + std::to_string(*options.year) : std::string()) << "\n";
+        return kExitFinding;
+    }
+    return kExitDone;
+}
 
 int runBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) {
     std::vector<std::string> inputs = request.tables;
     inputs.push_back(request.people);
-    const bool toFolder = namesFolder(request.output);
+    bool toFolder = namesFolder(request.output);
     if (!toFolder)
         refuseOutputOnInput(request.output, inputs);
-    const SeasonBuilder builder = readSeasonTables(request.tables, request.people, request.options);
+    const SeasonBuilder builder = readSeasonPaths(request.tables, request.people, request.options);
+    const std::vector<TeamKey> keys = builder.teams();
+    // A season chosen and no team: an output not named as a team file
+    // (NAME.dat) stands for a folder.
+    const auto namedAsTeamFile = [](const std::string& name) {
+        return name.size() > 4 &&
+               sameIgnoringCase(std::string_view(name).substr(name.size() - 4), ".dat");
+    };
+    if (!toFolder && request.options.year && !request.options.team && keys.size() > 1 &&
+        !namedAsTeamFile(request.output))
+        toFolder = true;
 
     if (!toFolder) {
         const BuiltTeam team = builder.buildOne();
         if (!report(team, request.output, request.options.verbose, err))
             return kExitFinding;
         writeTeamFile(request.output, LineStore(team.lines));
+        out << summaryLine(request.output, team) << "\n";
         return kExitDone;
     }
 
-    // A whole season: one file per team; a team that fails stops none of the
-    // others.
+    for (const Finding& finding : builder.tableFindings())
+        err << formatFinding(finding) << "\n";
+    if (keys.empty()) {
+        std::string chosen;
+        if (request.options.year)
+            chosen += " of " + std::to_string(*request.options.year);
+        if (request.options.team)
+            chosen += " for team " + bareInput(*request.options.team);
+        err << ZUB_TEAM_PROGRAM_NAME << ": " << tablesNamed(request) << ": no players" << chosen
+            << "; nothing written\n";
+        return kExitFinding;
+    }
+
+    // One file per team; a team that fails stops none of the others.
     const std::filesystem::path folder = pathOf(request.output);
     if (std::error_code error; !std::filesystem::create_directories(folder, error) && error)
         throw Error("Cannot create folder " + request.output, error.message());
-    int written = 0;
-    int failed = 0;
-    for (const TeamKey& key : builder.teams()) {
+    const bool progress = errIsTerminal(err);
+    long written = 0;
+    long failed = 0;
+    std::size_t done = 0;
+    for (const TeamKey& key : keys) {
         const std::string file = utf8Of(folder / teamFileName(key));
         const BuiltTeam team = builder.build(key);
+        if (progress)
+            err << "\r" << ++done << " of " << keys.size() << " teams" << std::flush;
         try {
             refuseOutputOnInput(file, inputs);
-            if (!report(team, file, request.options.verbose, err)) {
+            if (!report(team, file, request.options.verbose, err, team.tableFindings)) {
                 ++failed;
                 continue;
             }
             writeTeamFile(file, LineStore(team.lines));
+            out << summaryLine(file, team) << "\n";
             ++written;
         } catch (const std::exception& error) {
             err << errorLine(error) << "\n";
             ++failed;
         }
     }
-    out << "wrote " << written << (written == 1 ? " team file" : " team files") << " into "
-        << request.output;
+    if (progress)
+        err << "\r\x1b[K" << std::flush;
+    out << "wrote " << withThousands(written) << (written == 1 ? " team file" : " team files")
+        << " into " << request.output;
     if (failed)
         out << "; " << failed << (failed == 1 ? " team" : " teams") << " failed";
     out << "\n";

@@ -48,8 +48,14 @@ struct BuildRequest {
     std::string output;   // a team file, or a folder for a whole season
 };
 
-// Team files from statistics tables: warnings and notes on `err`, the count
-// of files written on `out`.
+// The seasons and teams statistics tables (or folders of them) hold, one
+// line each on `out`, newest season first: year, team, and the name, league
+// and division a teams table gives.
+int runTeams(const std::vector<std::string>& tables, const BuildOptions& options, std::ostream& out,
+             std::ostream& err);
+
+// Team files from statistics tables (or folders of them): warnings and notes
+// on `err`, a line per file written and the count of files on `out`.
 int runBuild(const BuildRequest& request, std::ostream& out, std::ostream& err);
 
 } // namespace zub

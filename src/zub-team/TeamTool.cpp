@@ -60,7 +60,10 @@ void describe(CLI::App& app, Request& request) {
     BuildRequest& build = request.build;
     CLI::App* buildCommand = app.add_subcommand(
         "build", "Build team files from statistics tables (databank, statistics sites)");
-    buildCommand->add_option("TABLE", build.tables, "Batting and pitching tables (CSV)")
+    buildCommand
+        ->add_option("TABLE", build.tables,
+                     "Statistics tables (CSV: batting, pitching, fielding, appearances, teams, "
+                     "people), or folders of them")
         ->required();
     buildCommand->add_option("--people", build.people,
                              "The people table: names, bats and throws by playerID");
@@ -70,8 +73,15 @@ void describe(CLI::App& app, Request& request) {
                            "Also list unused columns, skipped rows and players left out");
     buildCommand
         ->add_option("-o,--output", build.output,
-                     "The team file to write; with --year and no --team, a folder")
+                     "The team file to write; a folder (FOLDER/) for every team, or with --year "
+                     "and no --team")
         ->required();
+
+    CLI::App* teamsCommand = app.add_subcommand(
+        "teams", "List the seasons and teams statistics tables hold, newest season first");
+    teamsCommand->add_option("TABLE", build.tables, "Statistics tables (CSV), or folders of them")
+        ->required();
+    teamsCommand->add_option("--year", build.options.year, "Only this season");
 }
 
 int usageError(const CLI::ParseError& error, std::ostream& err) {
@@ -126,6 +136,8 @@ int runTeamTool(const std::vector<std::string>& arguments, std::ostream& out, st
             return runExport(request.files.front(), request.output, out, err);
         if (command == "import")
             return runImport(request.files.front(), request.output);
+        if (command == "teams")
+            return runTeams(request.build.tables, request.build.options, out, err);
         return runBuild(request.build, out, err);
     } catch (const std::exception& error) {
         err << errorLine(error) << "\n";

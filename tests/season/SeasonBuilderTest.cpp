@@ -74,10 +74,11 @@ TEST(SeasonBuilderTest, DatabankPitchersWithPeopleMakeTheStaff) {
         EXPECT_EQ(moore.at("Gam"), rightAligned("Gam", true, "50"));
         EXPECT_EQ(moore.at("S"), rightAligned("S", true, "13"));
 
-        // Missing from the people table: the ID stands in, with a warning.
+        // Missing from the people table: the ID stands in, with one warning
+        // for all such players of the team.
         EXPECT_EQ(readSlot(team, 12).at("Name"), "newid01           ");
-        EXPECT_TRUE(
-            test::hasFinding(team, Kind::Warning, "Pitching.csv", 7, "playerID", "newid01"));
+        EXPECT_TRUE(test::hasFinding(team, Kind::Warning, "", 0, "", "not in the people table"));
+        EXPECT_TRUE(test::hasFinding(team, Kind::Warning, "", 0, "", "(newid01)"));
 
         // ERA 21.00 does not fit: the largest the column holds, and a warning.
         EXPECT_EQ(readSlot(team, 13).at("ERA"), "999");

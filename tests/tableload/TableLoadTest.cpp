@@ -91,7 +91,8 @@ TEST_F(TableLoad, ATableThatGivesNoRosterIsAFindingOfIt) {
         std::size_t row;
     } cases[] = {
         {"TeamTableWithABadValue", badTeam, ":3:5: error: AB '4x2' holds", 3},
-        {"NoKnownShape", "playerID,color\nx,red\n", ": error: neither a batting table", 0},
+        {"NoKnownShape", "playerID,color\nx,red\n",
+         ": error: not a statistics table: its header has none of", 0},
         {"NoPlayers", "Season,Name,Team,AB\n", ": error: the tables hold no players", 0},
         {"Empty", "", ": error: the tables hold no players", 0},
         {"NotCsv", "Name,AB\n\"open,1\n", ":2:1: error: a quoted field is not closed", 2},

@@ -396,7 +396,10 @@ TEST_F(TeamTool, BuildWritesOneTeamOrAWholeSeason) {
 
     const Outcome season = run(with({"-o", at("season") + "/"}));
     EXPECT_EQ(season.status, 0) << season.err;
-    EXPECT_EQ(season.out, "wrote 2 team files into " + at("season") + "/\n");
+    EXPECT_EQ(season.out, "1927NYA.dat: 2 of 20 batters, 1 of 14 pitchers, 0 left out\n"
+                          "1927PIT.dat: 1 of 20 batters, 2 of 14 pitchers, 0 left out\n"
+                          "wrote 2 team files into " +
+                              at("season") + "/\n");
     EXPECT_EQ(readBytes(at("season/1927PIT.dat")), pit);
     EXPECT_TRUE(fs::exists(at("season/1927NYA.dat")));
     EXPECT_FALSE(fs::exists(at("season/1928PIT.dat")));
@@ -409,7 +412,9 @@ TEST_F(TeamTool, BuildWritesOneTeamOrAWholeSeason) {
     EXPECT_EQ(partly.status, 1);
     EXPECT_NE(partly.err.find(at("Batting.csv") + ":2: error: AB: "), std::string::npos)
         << partly.err;
-    EXPECT_EQ(partly.out, "wrote 1 team file into " + at("partly") + "/; 1 team failed\n");
+    EXPECT_EQ(partly.out, "1927PIT.dat: 1 of 20 batters, 2 of 14 pitchers, 0 left out\n"
+                          "wrote 1 team file into " +
+                              at("partly") + "/; 1 team failed\n");
     EXPECT_TRUE(fs::exists(at("partly/1927PIT.dat")));
     EXPECT_FALSE(fs::exists(at("partly/1927NYA.dat")));
 }

@@ -133,4 +133,8 @@ std::string StartupMessages::release() {
     return said;
 }
 
+bool standardErrorIsTerminal() {
+    return isatty(STDERR_FILENO) == 1;
+}
+
 } // namespace zub

@@ -111,4 +111,8 @@ std::string StartupMessages::release() {
     return std::exchange(m_state->said, {});
 }
 
+bool standardErrorIsTerminal() {
+    return _isatty(_fileno(stderr)) != 0;
+}
+
 } // namespace zub
