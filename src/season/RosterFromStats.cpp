@@ -297,6 +297,8 @@ void TeamRoster::completeBatters(std::vector<Candidate>& batters) {
         l.atBats = c.player->value(Stat::AtBats);
         l.runsBattedIn = c.player->value(Stat::RunsBattedIn);
         l.stolenBases = c.player->value(Stat::StolenBases);
+        l.hits = c.player->value(Stat::Hits);
+        l.walks = c.player->value(Stat::Walks);
         l.name = c.name.empty() ? c.player->id : c.name;
         candidates.push_back(std::move(l));
     }

@@ -51,7 +51,7 @@ std::vector<LineupSpot> battingOrder(std::span<const LineupCandidate> players,
         return spots[*found];
     };
     const auto rbi = [](const LineupCandidate& c) { return c.runsBattedIn; };
-    const auto steals = [](const LineupCandidate& c) { return c.stolenBases; };
+    const auto onBase = [](const LineupCandidate& c) { return c.hits + c.walks + c.stolenBases; };
     const auto atBats = [](const LineupCandidate& c) { return c.atBats; };
     const std::size_t n = order.size();
     if (n < 9) {
@@ -63,7 +63,7 @@ std::vector<LineupSpot> battingOrder(std::span<const LineupCandidate> players,
     order[3] = pick(rbi);
     order[2] = pick(rbi);
     order[4] = pick(rbi);
-    order[0] = pick(steals);
+    order[0] = pick(onBase);
     order[1] = pick(atBats);
     for (std::size_t k = 5; k < 9; ++k)
         order[k] = pick(atBats);

@@ -15,8 +15,9 @@
 //
 // The batting order: the three with the most runs batted in bat third,
 // fourth and fifth (the most fourth, the next third), of the others the one
-// with the most stolen bases leads off and the one with the most at-bats
-// bats second, and the rest follow by at-bats.
+// most often on base and stealing (hits, walks and stolen bases) leads off
+// and the one with the most at-bats bats second, and the rest follow by
+// at-bats.
 
 #include "FieldPositions.h"
 
@@ -36,6 +37,8 @@ struct LineupCandidate {
     std::int64_t atBats = 0;
     std::int64_t runsBattedIn = 0;
     std::int64_t stolenBases = 0;
+    std::int64_t hits = 0;
+    std::int64_t walks = 0;
     std::string name; // for ties, so the order never depends on the tables' row order
 };
 
