@@ -125,6 +125,32 @@ inline const std::vector<std::string> kBattingHeader{
 inline const std::vector<std::string> kPeopleHeader{"playerID", "birthYear", "nameFirst",
                                                     "nameLast", "bats",      "throws"};
 
+inline const std::vector<std::string> kFieldingHeader{
+    "playerID", "yearID", "stint", "teamID", "lgID", "POS", "G", "GS", "InnOuts", "PO", "A", "E"};
+inline const std::vector<std::string> kAppearancesHeader{
+    "yearID",    "teamID", "lgID", "playerID", "G_all", "GS",   "G_batting",
+    "G_defense", "G_p",    "G_c",  "G_1b",     "G_2b",  "G_3b", "G_ss",
+    "G_lf",      "G_cf",   "G_rf", "G_of",     "G_dh",  "G_ph", "G_pr"};
+inline const std::vector<std::string> kTeamsHeader{
+    "yearID", "lgID", "teamID", "franchID", "divID", "Rank", "G", "W", "L", "AB", "IPouts", "name"};
+
+// A fielding row: a stint at one position with its games and errors.
+inline std::vector<std::string> fieldingRow(const std::string& id, const std::string& team,
+                                            const std::string& pos, const std::string& games,
+                                            const std::string& errors,
+                                            const std::string& stint = "1") {
+    return {id, "2011", stint, team, "AL", pos, games, games, "0", "10", "5", errors};
+}
+
+// An appearances row, games at P, C, 1B, 2B, 3B, SS, LF, CF, RF and DH.
+inline std::vector<std::string> appearancesRow(const std::string& id, const std::string& team,
+                                               std::vector<std::string> g) {
+    const int of = std::stoi(g[6]) + std::stoi(g[7]) + std::stoi(g[8]);
+    return {"2011", team, "AL", id,   "0",  "0",  "0",  "0",  g[0],
+            g[1],   g[2], g[3], g[4], g[5], g[6], g[7], g[8], std::to_string(of),
+            g[9],   "0",  "0"};
+}
+
 // A pitching row: W, L, G, GS, SV, IPouts, H, ER, HR, BB, SO, ERA.
 inline std::vector<std::string> pitchingRow(const std::string& id, const std::string& year,
                                             const std::string& team, const std::string& league,

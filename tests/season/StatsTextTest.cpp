@@ -30,6 +30,21 @@ TEST(StatsTextTest, NameForms) {
     EXPECT_EQ(rosterNameFromParts("Hoyt", ""), "Hoyt");
 }
 
+TEST(StatsTextTest, TeamCodesAreNicknamesInCapitals) {
+    const struct {
+        const char* name;
+        const char* code;
+    } cases[] = {{"Chicago Cubs", "CUBS"},
+                 {"Boston Red Sox", "RED SOX"},
+                 {"Toronto Blue Jays", "BLUE JAYS"},
+                 {"Los Angeles Angels of Anaheim", "ANGELS"},
+                 {"St. Louis Browns", "BROWNS"},
+                 {"Cubs", "CUBS"},
+                 {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(teamCodeFromName(c.name), c.code) << c.name;
+}
+
 TEST(StatsTextTest, RosterBytesAreWindows1252CutToWidth) {
     EXPECT_EQ(toRosterBytes("Peña, C", 18), "Pe\xF1"
                                             "a, C");
