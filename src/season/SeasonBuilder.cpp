@@ -110,7 +110,20 @@ void SeasonBuilder::noteTable(const std::string& name, Severity severity, std::s
 }
 
 void SeasonBuilder::endTable() {
+    // A people table of another edition's IDs names nobody: said once, not
+    // for every player.
+    if (m_open && m_idRows > 0 && m_idRowsKnown == 0) {
+        if (m_tables.back().kind == TableKind::People)
+            note(Severity::Warning, 0, {},
+                 "none of its player IDs is in the statistics tables: the IDs stand in for "
+                 "the names");
+        else if (m_people.given)
+            note(Severity::Warning, 0, {},
+                 "none of its player IDs is in the people table: the IDs stand in for the names");
+    }
     m_open = false;
+    m_idRows = 0;
+    m_idRowsKnown = 0;
 }
 
 void SeasonBuilder::note(Severity severity, long row, std::string column, std::string message) {
@@ -151,7 +164,15 @@ void SeasonBuilder::addPersonRow(std::span<const std::string> fields, long row) 
     const auto field = [&](Stat s) { return trimmedField(columns.field(fields, s)); };
     const std::string_view id = field(Stat::PlayerId);
     // Read after the statistics, the people table keeps only their players.
-    if (id.empty() || (!m_teams.empty() && !wanted(id)) || m_people.byId.contains(id))
+    if (id.empty())
+        return;
+    if (!m_teams.empty()) {
+        ++m_idRows;
+        if (!wanted(id))
+            return;
+        ++m_idRowsKnown;
+    }
+    if (m_people.byId.contains(id))
         return;
     m_people.byId.emplace(std::string(id),
                           Person{std::string(field(Stat::NameLast)),
@@ -294,6 +315,10 @@ void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
 
     TeamTotals& team = teamOf(*id, fields, row);
     team.hasPlayers = true;
+    if (m_people.given && columns.has(Stat::PlayerId)) {
+        ++m_idRows;
+        m_idRowsKnown += m_people.byId.contains(playerId) ? 1 : 0;
+    }
 
     const bool pitching = columns.kind == TableKind::Pitching;
     TextMap<std::size_t>& index = pitching ? team.pitcherIndex : team.batterIndex;
@@ -442,6 +467,7 @@ BuiltTeam SeasonBuilder::buildOne() const {
         return build(keys.front());
     BuiltTeam out;
     out.findings = m_findings;
+    out.tableFindings = m_findings.size();
     if (keys.empty()) {
         std::string chosen;
         if (m_options.year)

@@ -105,6 +105,11 @@ private:
     People m_people;
     std::vector<Finding> m_findings;
     std::size_t m_findingsLeftOut = 0;
+    // Of the open table's rows that name a player by ID: how many, and how
+    // many the people table knows (people read first) or, for the people
+    // table, how many of its rows name a player of the statistics.
+    long m_idRows = 0;
+    long m_idRowsKnown = 0;
 };
 
 } // namespace zub

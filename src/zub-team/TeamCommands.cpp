@@ -242,28 +242,60 @@ std::string utf8Of(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
+// A word of a command line as a shell takes it: quoted where it holds
+// anything but letters, digits and . / _ - : (a path with spaces).
+std::string shellWord(const std::string& word) {
+    const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::string_view("./_-:").find(c) != std::string_view::npos;
+    });
+    if (plain)
+        return word;
+    std::string out = "'";
+    for (char c : word)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// The tables as the user named them, for a command to paste.
+std::string tablesNamed(const BuildRequest& request) {
+    std::string out;
+    for (const std::string& table : request.tables)
+        out += (out.empty() ? "" : " ") + shellWord(table);
+    if (!request.people.empty())
+        out += " --people " + shellWord(request.people);
+    return out;
+}
+
 // How to choose one of the teams the tables hold, in the options of
 // build: the year where they span several, the team where a year has
-// several; or a folder for all of them.
-std::string howToChoose(const TeamChoice& choice) {
+// several; or the command that writes each into a folder.
+std::string howToChoose(const TeamChoice& choice, const BuildRequest& request) {
     const bool year = choice.years > 1;
     const bool team = choice.teams.size() > choice.years;
+    std::string command = std::string(ZUB_TEAM_PROGRAM_NAME) + " build " + tablesNamed(request);
+    std::string folder = "teams/";
+    if (request.options.year) {
+        command += " --year " + std::to_string(*request.options.year);
+        folder = "season" + std::to_string(*request.options.year) + "/";
+    }
     return std::string(" with ") +
            (year && team ? "--year and --team"
             : year       ? "--year"
                          : "--team") +
-           ", or write each into a folder with -o FOLDER/";
+           ", or write each into a folder: " + command + " -o " + folder;
 }
 
 // Says a team's findings but for the first `skip` (said once for all) and,
 // when asked, who was left out; true when it can be written. A finding
 // that names a table's row also names the team file it concerns.
-bool report(const BuiltTeam& team, const std::string& name, bool verbose, std::ostream& err,
-            std::size_t skip = 0) {
+bool report(const BuiltTeam& team, const std::string& name, const BuildRequest& request,
+            std::ostream& err, std::size_t skip = 0) {
+    const bool verbose = request.options.verbose;
     for (std::size_t i = skip; i < team.findings.size(); ++i) {
         Finding finding = team.findings[i];
         if (team.choice && i + 1 == team.findings.size())
-            finding.message += howToChoose(*team.choice);
+            finding.message += howToChoose(*team.choice, request);
         if (!finding.file.empty() && i >= team.tableFindings)
             finding.message += " (" + fileNameOf(name) + ")";
         err << formatFinding(name, finding) << "\n";
@@ -307,16 +339,6 @@ bool namesFolder(const std::string& output) {
     std::error_code ignored;
     return output.ends_with('/') || output.ends_with('\\') ||
            std::filesystem::is_directory(pathOf(output), ignored);
-}
-
-// The tables as the user named them, for messages: "Batting.csv, Pitching.csv".
-std::string tablesNamed(const BuildRequest& request) {
-    std::string out;
-    for (const std::string& table : request.tables)
-        out += (out.empty() ? "" : " ") + table;
-    if (!request.people.empty())
-        out += " --people " + request.people;
-    return out;
 }
 
 // "E" -> "East", as a teams table's divID stands for.
@@ -383,15 +405,7 @@ int runBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) 
         !namedAsTeamFile(request.output))
         toFolder = true;
 
-    if (!toFolder) {
-        const BuiltTeam team = builder.buildOne();
-        if (!report(team, request.output, request.options.verbose, err))
-            return kExitFinding;
-        writeTeamFile(request.output, LineStore(team.lines));
-        out << summaryLine(request.output, team) << "\n";
-        return kExitDone;
-    }
-
+    // What the tables say as a whole, once for all the teams.
     for (const Finding& finding : builder.tableFindings())
         err << formatFinding(finding) << "\n";
     if (keys.empty()) {
@@ -403,6 +417,15 @@ int runBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) 
         err << ZUB_TEAM_PROGRAM_NAME << ": " << tablesNamed(request) << ": no players" << chosen
             << "; nothing written\n";
         return kExitFinding;
+    }
+
+    if (!toFolder) {
+        const BuiltTeam team = builder.buildOne();
+        if (!report(team, request.output, request, err, team.tableFindings))
+            return kExitFinding;
+        writeTeamFile(request.output, LineStore(team.lines));
+        out << summaryLine(request.output, team) << "\n";
+        return kExitDone;
     }
 
     // One file per team; a team that fails stops none of the others.
@@ -420,7 +443,7 @@ int runBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) 
             err << "\r" << ++done << " of " << keys.size() << " teams" << std::flush;
         try {
             refuseOutputOnInput(file, inputs);
-            if (!report(team, file, request.options.verbose, err, team.tableFindings)) {
+            if (!report(team, file, request, err, team.tableFindings)) {
                 ++failed;
                 continue;
             }

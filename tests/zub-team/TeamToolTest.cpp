@@ -382,10 +382,13 @@ TEST_F(TeamTool, BuildWritesOneTeamOrAWholeSeason) {
     const Outcome refused = run(with({"-o", at("one.dat")}));
     EXPECT_EQ(refused.status, 1);
     // The library says what is missing; zub-team, how its options choose.
+    // The command to paste names the tables.
     EXPECT_EQ(refused.err, at("one.dat") +
                                ": error: the tables hold 2 teams of 1927 (1927 NYA, 1927 PIT); "
-                               "choose one with --team, or write each into a folder with -o "
-                               "FOLDER/\n");
+                               "choose one with --team, or write each into a folder: zub-team "
+                               "build " +
+                               at("Batting.csv") + " " + at("Pitching.csv") + " --people " +
+                               at("People.csv") + " --year 1927 -o season1927/\n");
     const Outcome noYear = run({"build", at("Batting.csv"), "-o", at("one.dat")});
     EXPECT_EQ(noYear.status, 1);
     EXPECT_NE(noYear.err.find("3 teams of 2 years (1927 NYA, 1927 PIT, 1928 PIT); choose one "
@@ -417,6 +420,85 @@ TEST_F(TeamTool, BuildWritesOneTeamOrAWholeSeason) {
                               at("partly") + "/; 1 team failed\n");
     EXPECT_TRUE(fs::exists(at("partly/1927PIT.dat")));
     EXPECT_FALSE(fs::exists(at("partly/1927NYA.dat")));
+}
+
+// A databank folder: each table's kind from its header, whatever its name;
+// the people table in Windows-1252 beside UTF-8 ones; a CSV that is no table.
+TEST_F(TeamTool, BuildAndTeamsReadADatabankFolder) {
+    fs::create_directories(dir / "db");
+    writeBytes(at("db/Batting.csv"), "playerID,yearID,stint,teamID,lgID,G,AB,H,RBI,SB,BB\n"
+                                     "penaca01,2011,1,MON,NL,150,500,120,80,2,100\n"
+                                     "smithjo01,2011,1,MON,NL,140,450,110,60,20,40\n"
+                                     "smithjo01,2011,1,AAA,NL,10,45,11,6,2,4\n"
+                                     "oldtim01,2010,1,MON,NL,100,300,80,30,5,20\n");
+    writeBytes(at("db/Pitching.csv"), "playerID,yearID,stint,teamID,lgID,W,L,G,GS,SV,IPouts,ERA\n"
+                                      "arm01,2011,1,MON,NL,10,5,30,30,0,600,3.00\n");
+    writeBytes(at("db/Fielding.csv"), "playerID,yearID,stint,teamID,lgID,POS,G,PO,A,E\n"
+                                      "penaca01,2011,1,MON,NL,1B,150,1200,80,7\n"
+                                      "smithjo01,2011,1,MON,NL,SS,140,200,400,12\n");
+    writeBytes(at("db/Teams.csv"), "\xEF\xBB\xBFyearID,lgID,teamID,franchID,divID,W,L,name\n"
+                                   "2011,NL,MON,WSN,E,80,82,Montr\xC3\xA9"
+                                   "al Expos\n"
+                                   "2011,NL,AAA,AAA,W,80,82,Other Club\n"
+                                   "2010,NL,MON,WSN,E,70,92,Montr\xC3\xA9"
+                                   "al Expos\n");
+    writeBytes(at("db/Master.csv"), "playerID,nameFirst,nameLast,bats,throws\n"
+                                    "penaca01,Carlos,Pe\xF1"
+                                    "a,L,L\n"
+                                    "smithjo01,John,Smith,R,R\n"
+                                    "oldtim01,Old,Timer,R,R\n"
+                                    "arm01,Strong,Arm,R,R\n");
+    writeBytes(at("db/notes.csv"), "when,what\nmonday,rain\n");
+
+    const Outcome teams = run({"teams", at("db")});
+    EXPECT_EQ(teams.status, 0) << teams.err;
+    EXPECT_EQ(teams.out, "2011  AAA  Other Club  NL West\n"
+                         "2011  MON  Montr\xC3\xA9"
+                         "al Expos  NL East\n"
+                         "2010  MON  Montr\xC3\xA9"
+                         "al Expos  NL East\n");
+    EXPECT_EQ(teams.err, "");
+
+    // A season into a folder named without its slash; the CSV that is no
+    // table said under --verbose only.
+    const Outcome season =
+        run({"build", at("db"), "--year", "2011", "--verbose", "-o", at("season2011")});
+    EXPECT_EQ(season.status, 0) << season.err;
+    EXPECT_NE(season.err.find(at("db/notes.csv") + ": note: not a statistics table"),
+              std::string::npos)
+        << season.err;
+    EXPECT_NE(season.out.find("2011MON.dat: 2 of 20 batters, 1 of 14 pitchers, 0 left out\n"),
+              std::string::npos)
+        << season.out;
+    EXPECT_NE(season.out.find("wrote 2 team files into " + at("season2011")), std::string::npos);
+    const std::string mon = readBytes(at("season2011/2011MON.dat"));
+    EXPECT_EQ(mon.substr(0, 28), "*N       E2011 EXPOS        ");
+    // The Windows-1252 people table's name, his errors, his place.
+    EXPECT_NE(mon.find("     3 Pe\xF1"
+                       "a, C           500 120"),
+              std::string::npos)
+        << mon;
+    EXPECT_NE(mon.find("150-3"), std::string::npos) << mon;
+    EXPECT_EQ(run({"check", at("season2011/2011MON.dat"), at("season2011/2011AAA.dat")}).status, 0);
+    const Outcome quiet =
+        run({"build", at("db"), "--year", "2011", "--team", "MON", "-o", at("mon.dat")});
+    EXPECT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+
+    // A season without rows: the tables named, nothing left behind.
+    const Outcome none = run({"build", at("db"), "--year", "2025", "-o", at("empty") + "/"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.err, "zub-team: " + at("db") + ": no players of 2025; nothing written\n");
+    EXPECT_FALSE(fs::exists(at("empty")));
+
+    // Named, a CSV that is no table is an error.
+    const Outcome named = run({"build", at("db/notes.csv"), "-o", at("x.dat")});
+    EXPECT_EQ(named.status, 1);
+    EXPECT_NE(named.err.find(at("db/notes.csv") + ": error: not a statistics table: its header "
+                                                  "has none of "),
+              std::string::npos)
+        << named.err;
+    EXPECT_FALSE(fs::exists(at("x.dat")));
 }
 
 } // namespace
