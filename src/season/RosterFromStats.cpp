@@ -7,6 +7,7 @@
 #include "Cp1252.h"
 #include "LineList.h"
 #include "QuotedInput.h"
+#include "SeasonHeaderLine.h"
 #include "StartingNine.h"
 #include "StatsNames.h"
 #include "TeamFormat.h"
@@ -409,42 +410,11 @@ void TeamRoster::build() {
         m_out.lines = roster.lines();
 }
 
-// A header field's text cut to its columns and padded with spaces, a number
-// to the right, over the field's columns of line 0.
-void putHeaderField(std::string& line, TeamHeaderField field, std::string text) {
-    const HeaderFieldFormat& format = kTeamHeaderFields[field];
-    const auto width = static_cast<std::size_t>(format.columns.width());
-    text.resize(std::min(text.size(), width));
-    const std::string pad(width - text.size(), ' ');
-    line.replace(static_cast<std::size_t>(format.columns.first - 1), width,
-                 format.kind == ValueKind::Number ? pad + text : text + pad);
-}
-
-// The first letter of lgID or divID ("AL" -> "A"); anything else stays blank.
-std::string firstLetter(std::string_view text) {
-    if (text.empty() || !isAsciiLetterOrDigit(text[0]))
-        return {};
-    return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
-}
-
 void TeamRoster::writeHeader(LineList& roster) {
-    const TeamKey& key = m_out.key;
-    const auto teamWidth =
-        static_cast<std::size_t>(kTeamHeaderFields[kTeamCodeField].columns.width());
-    // The teams table's name as ZUB's files write a team ("CUBS"), else the
-    // table's team code.
-    const std::string code = key.name.empty() ? key.team : teamCodeFromName(key.name);
-    std::optional<std::string> team = toRosterBytes(code, teamWidth);
-    if (!team) {
-        add(Severity::Error, m_team.place, columnName(m_tables, m_team.place.table, Stat::Team),
-            quotedInput(key.team) + " has a character with no Windows-1252 form");
-        team = std::string();
-    }
     std::string line(roster.get(0));
-    putHeaderField(line, kLeagueField, firstLetter(key.league));
-    putHeaderField(line, kDivisionField, firstLetter(key.division));
-    putHeaderField(line, kYearField, key.year ? std::to_string(*key.year) : "");
-    putHeaderField(line, kTeamCodeField, *team);
+    if (!putTeamHeader(line, m_out.key))
+        add(Severity::Error, m_team.place, columnName(m_tables, m_team.place.table, Stat::Team),
+            quotedInput(m_out.key.team) + " has a character with no Windows-1252 form");
     roster.put(0, std::move(line));
 }
 

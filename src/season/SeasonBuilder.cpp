@@ -5,6 +5,7 @@
 #include "AsciiText.h"
 #include "QuotedInput.h"
 #include "RosterFromStats.h"
+#include "SeasonRows.h"
 #include "StatsNumbers.h"
 
 #include <algorithm>
@@ -13,12 +14,12 @@
 
 namespace zub {
 
+using seasonrows::keep;
+using seasonrows::trimmedField;
+
 static_assert(std::size(kGamesAtStats) == kFieldPositionCount, "a games-at stat for each position");
 
 namespace {
-
-// A table of bad rows would otherwise keep a message per row.
-constexpr std::size_t kMostFindings = 100;
 
 constexpr Stat kBattingStats[] = {Stat::Games,       Stat::AtBats,        Stat::Hits,
                                   Stat::Doubles,     Stat::Triples,       Stat::HomeRuns,
@@ -31,18 +32,6 @@ constexpr Stat kPitchingStats[] = {Stat::Games,      Stat::Hits,         Stat::D
 
 // A statistics site's team for a traded player's total row.
 constexpr std::string_view kNoTeam = "- - -";
-
-// Table fields come with spaces or tabs around them.
-std::string_view trimmedField(std::string_view text) {
-    return trimmed(text, " \t");
-}
-
-void keep(std::vector<Finding>& findings, std::size_t& leftOut, Finding finding) {
-    if (findings.size() < kMostFindings)
-        findings.push_back(std::move(finding));
-    else
-        ++leftOut;
-}
 
 std::string teamText(const TeamKey& key) {
     std::string out = key.year ? std::to_string(*key.year) : std::string("(no year)");
@@ -153,10 +142,7 @@ void SeasonBuilder::addRow(std::span<const std::string> fields, long row) {
 }
 
 bool SeasonBuilder::wanted(std::string_view id) const {
-    for (const auto& [teamId, team] : m_teams)
-        if (team.batterIndex.contains(id) || team.pitcherIndex.contains(id))
-            return true;
-    return false;
+    return m_playerIds.contains(id);
 }
 
 void SeasonBuilder::addPersonRow(std::span<const std::string> fields, long row) {
@@ -166,7 +152,7 @@ void SeasonBuilder::addPersonRow(std::span<const std::string> fields, long row) 
     // Read after the statistics, the people table keeps only their players.
     if (id.empty())
         return;
-    if (!m_teams.empty()) {
+    if (!m_playerIds.empty()) {
         ++m_idRows;
         if (!wanted(id))
             return;
@@ -234,67 +220,6 @@ TeamTotals& SeasonBuilder::teamOf(const TeamIdView& id, std::span<const std::str
     return team;
 }
 
-void SeasonBuilder::addTeamRow(std::span<const std::string> fields, long row) {
-    const std::optional<TeamIdView> id = teamOfRow(fields, row);
-    if (!id || m_teamInfo.find(*id) != m_teamInfo.end())
-        return;
-    const StatsColumns& columns = m_tables.back();
-    const auto field = [&](Stat s) { return std::string(trimmedField(columns.field(fields, s))); };
-    m_teamInfo.emplace(TeamId{id->year, std::string(id->team)},
-                       TeamInfo{field(Stat::TeamName), field(Stat::League), field(Stat::Division)});
-}
-
-void SeasonBuilder::addFieldingRow(std::span<const std::string> fields, long row) {
-    const std::optional<TeamIdView> id = teamOfRow(fields, row);
-    if (!id)
-        return;
-    const StatsColumns& columns = m_tables.back();
-    const auto field = [&](Stat s) { return trimmedField(columns.field(fields, s)); };
-    const std::string_view playerId = field(Stat::PlayerId);
-    if (playerId.empty())
-        return;
-    TeamTotals& team = teamOf(*id, fields, row);
-    auto at = team.fielding.find(playerId);
-    if (at == team.fielding.end())
-        at = team.fielding.emplace(std::string(playerId), PlayerFielding{}).first;
-    PlayerFielding& player = at->second;
-    const auto count = [&](Stat s, std::int64_t& into) {
-        std::int64_t value = 0;
-        switch (readCount(field(s), value)) {
-        case FieldRead::Value:
-            into = std::min(into + value, kMostSum);
-            return true;
-        case FieldRead::Bad:
-            keep(team.findings, team.findingsLeftOut,
-                 buildFinding(Severity::Warning, m_tableName, row, columns.name(s),
-                              quotedInput(field(s)) + " is not a count: read as none"));
-            return false;
-        case FieldRead::Blank:
-            return false;
-        }
-        return false;
-    };
-
-    if (columns.kind == TableKind::Appearances) {
-        player.appeared = true;
-        for (std::size_t p = 0; p < kFieldPositionCount; ++p)
-            if (columns.has(kGamesAtStats[p]))
-                count(kGamesAtStats[p], player.appearances[p]);
-        return;
-    }
-    const std::optional<FieldPosition> position = positionOfFielding(field(Stat::Position));
-    if (!position) {
-        note(Severity::Warning, row, columns.name(Stat::Position),
-             "row skipped: " + quotedInput(field(Stat::Position)) + " is not a position");
-        return;
-    }
-    player.fielded = true;
-    if (columns.has(Stat::Errors))
-        count(Stat::Errors, player.errors[indexOf(*position)]);
-    if (columns.has(Stat::Games))
-        count(Stat::Games, player.fieldingGames[indexOf(*position)]);
-}
-
 void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
     const StatsColumns& columns = m_tables.back();
     const auto field = [&](Stat s) { return trimmedField(columns.field(fields, s)); };
@@ -331,6 +256,8 @@ void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
         player.place = RowPlace{m_tableName, row, m_tables.size() - 1};
         players.push_back(std::move(player));
         at = index.emplace(std::string(playerId), players.size() - 1).first;
+        if (!m_playerIds.contains(playerId))
+            m_playerIds.emplace(std::string(playerId), true);
     }
     addTo(players[at->second], fields, row, team);
 }

@@ -102,6 +102,9 @@ private:
     std::map<TeamId, TeamTotals, TeamOrder> m_teams;
     std::map<TeamId, TeamInfo, TeamOrder> m_teamInfo;
     TablesRead m_read;
+    // Every player of a batting or pitching row: the people table read
+    // after them keeps only these.
+    TextMap<bool> m_playerIds;
     People m_people;
     std::vector<Finding> m_findings;
     std::size_t m_findingsLeftOut = 0;
