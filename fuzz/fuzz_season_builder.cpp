@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
 // SPDX-License-Identifier: MIT
 // The season build under any tables: headers drawn from the names it knows
-// and from any bytes, rows of any fields, any choice of year and team. It
-// never crashes, and every line of every team it builds has its layout's
-// length: 98 characters for a batter, 81 for a pitcher.
+// (batting, pitching, people, fielding, appearances, teams) and from any
+// bytes, rows of any fields, any choice of year and team. It never crashes,
+// every line of every team it builds has its layout's length (98
+// characters for a batter, 81 for a pitcher), and a batter's Gam-P columns
+// are blank or a count and a code.
 //
 // The input: options, then tables, each a header and rows of fields.
 
@@ -18,13 +20,15 @@
 namespace {
 
 const char* const kNames[] = {
-    "playerID", "yearID", "teamID", "lgID", "divID",  "Name",      "Season",   "Team",
-    "G",        "AB",     "H",      "2B",   "3B",     "HR",        "BB",       "SO",
-    "RBI",      "SB",     "CS",     "W",    "L",      "SV",        "GS",       "IPouts",
-    "IP",       "ER",     "ERA",    "bats", "throws", "nameFirst", "nameLast", "stint"};
+    "playerID", "yearID", "teamID",    "lgID",     "divID", "Name",   "Season", "Team", "G",
+    "AB",       "H",      "2B",        "3B",       "HR",    "BB",     "SO",     "RBI",  "SB",
+    "CS",       "W",      "L",         "SV",       "GS",    "IPouts", "IP",     "ER",   "ERA",
+    "bats",     "throws", "nameFirst", "nameLast", "stint", "POS",    "E",      "PO",   "A",
+    "franchID", "name",   "G_p",       "G_c",      "G_1b",  "G_2b",   "G_3b",   "G_ss", "G_lf",
+    "G_cf",     "G_rf",   "G_of",      "G_dh"};
 
 std::string headerName(FuzzInput& input) {
-    const int pick = input.below(40);
+    const int pick = input.below(static_cast<int>(std::size(kNames)) + 8);
     if (pick < static_cast<int>(std::size(kNames)))
         return kNames[pick];
     return input.text(8);
@@ -32,9 +36,14 @@ std::string headerName(FuzzInput& input) {
 
 // Small values mostly, so that rows meet on the same players and teams.
 std::string field(FuzzInput& input) {
-    switch (input.below(4)) {
+    switch (input.below(5)) {
     case 0:
         return std::to_string(input.below(12));
+    case 4: {
+        static const char* const kFieldWords[] = {"P",  "C",  "1B", "2B", "SS",
+                                                  "OF", "LF", "AL", "NL", "E"};
+        return kFieldWords[input.below(static_cast<int>(std::size(kFieldWords)))];
+    }
     case 1:
         return std::to_string(input.byte() * 7);
     case 2:
@@ -87,6 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const bool pitcher = i >= 11 && i <= 24;
             FUZZ_CHECK(line.size() == (pitcher ? 81u : 98u));
             FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos);
+            if (pitcher)
+                continue;
+            for (const std::size_t at : {75u, 81u, 87u, 93u}) {
+                const std::string gamP = line.substr(at, 5);
+                FUZZ_CHECK(gamP == "     " ||
+                           (gamP[3] == '-' && gamP[2] >= '0' && gamP[2] <= '9' && gamP[4] != ' '));
+            }
         }
     };
     for (const zub::TeamKey& key : builder.teams())
