@@ -335,6 +335,7 @@ void TeamRoster::completeBatters(std::vector<Candidate>& batters) {
 
 void TeamRoster::build() {
     std::vector<std::pair<int, std::string>> lines;
+    const std::size_t firstPlayerFinding = m_out.findings.size();
 
     std::vector<Candidate> batters;
     for (const PlayerTotals& p : m_team.batters)
@@ -374,6 +375,13 @@ void TeamRoster::build() {
     });
     place(pitchers, kPitchersSection.firstSlot, kPitchersSection.slotCount, 0, 0, lines,
           "pitchers");
+
+    // The players' findings in the order of the tables' rows, as a reader
+    // of the tables meets them.
+    std::stable_sort(m_out.findings.begin() + static_cast<std::ptrdiff_t>(firstPlayerFinding),
+                     m_out.findings.end(), [](const Finding& a, const Finding& b) {
+                         return a.file != b.file ? a.file < b.file : a.line < b.line;
+                     });
 
     // One line for all the IDs standing in for names.
     // A people table that knows none of the players was said once already.

@@ -286,12 +286,11 @@ std::string howToChoose(const TeamChoice& choice, const BuildRequest& request) {
            ", or write each into a folder: " + command + " -o " + folder;
 }
 
-// Says a team's findings but for the first `skip` (said once for all) and,
-// when asked, who was left out; true when it can be written. A finding
-// that names a table's row also names the team file it concerns.
+// Says a team's findings but for the first `skip` (said once for all; with
+// --verbose they name who was left out); true when it can be written. A
+// finding that names a table's row also names the team file it concerns.
 bool report(const BuiltTeam& team, const std::string& name, const BuildRequest& request,
             std::ostream& err, std::size_t skip = 0) {
-    const bool verbose = request.options.verbose;
     for (std::size_t i = skip; i < team.findings.size(); ++i) {
         Finding finding = team.findings[i];
         if (team.choice && i + 1 == team.findings.size())
@@ -300,12 +299,6 @@ bool report(const BuiltTeam& team, const std::string& name, const BuildRequest& 
             finding.message += " (" + fileNameOf(name) + ")";
         err << formatFinding(name, finding) << "\n";
     }
-    if (verbose)
-        for (const std::string& player : team.leftOut)
-            err << formatFinding(
-                       name,
-                       Finding{{}, 0, 0, {}, Severity::Note, "left out: " + bareInput(player)})
-                << "\n";
     return team.ok();
 }
 
