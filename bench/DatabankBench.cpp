@@ -155,6 +155,8 @@ long ownPeakKiB(const std::string& path) {
 int runChild(const std::string& what, const std::string& folder, const std::string& out) {
     if (what == "season")
         buildSeason(folder);
+    else if (what == "every")
+        buildEverySeason(folder, out + ".teams");
     writeOwnPeak(out);
     return 0;
 }
@@ -216,6 +218,10 @@ void seasonPeakMemory(benchmark::State& state) {
         state.counters["own_empty_KiB"] = child("none", kSeasons);
         state.counters["own_40_seasons_KiB"] = child("season", kSeasons);
         state.counters["own_160_seasons_KiB"] = child("season", kLongSeasons);
+        // Every season at once keeps every team's totals until it writes
+        // them: this one grows with the seasons, shown beside.
+        state.counters["every_40_seasons_KiB"] = child("every", kSeasons);
+        state.counters["every_160_seasons_KiB"] = child("every", kLongSeasons);
     }
     state.counters["growth_KiB"] =
         state.counters["own_160_seasons_KiB"] - state.counters["own_40_seasons_KiB"];
