@@ -385,7 +385,7 @@ void TeamRoster::build() {
 
     // One line for all the IDs standing in for names.
     // A people table that knows none of the players was said once already.
-    if (!m_idsForNames.empty() && !(m_people.given && m_people.byId.empty())) {
+    if (!m_idsForNames.empty() && !(m_people.given && !m_people.matchedAny)) {
         std::string list;
         for (std::size_t k = 0; k < m_idsForNames.size() && k < 5; ++k)
             list += (list.empty() ? "" : ", ") + bareInput(m_idsForNames[k]);

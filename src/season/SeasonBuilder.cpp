@@ -157,6 +157,7 @@ void SeasonBuilder::addPersonRow(std::span<const std::string> fields, long row) 
         if (!wanted(id))
             return;
         ++m_idRowsKnown;
+        m_people.matchedAny = true;
     }
     if (m_people.byId.contains(id))
         return;
@@ -242,7 +243,10 @@ void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
     team.hasPlayers = true;
     if (m_people.given && columns.has(Stat::PlayerId)) {
         ++m_idRows;
-        m_idRowsKnown += m_people.byId.contains(playerId) ? 1 : 0;
+        if (m_people.byId.contains(playerId)) {
+            ++m_idRowsKnown;
+            m_people.matchedAny = true;
+        }
     }
 
     const bool pitching = columns.kind == TableKind::Pitching;

@@ -91,7 +91,8 @@ struct Person {
 };
 
 struct People {
-    bool given = false; // a people table was read
+    bool given = false;      // a people table was read
+    bool matchedAny = false; // it named a player of the statistics
     TextMap<Person> byId;
     std::size_t table = 0;
 };

@@ -221,6 +221,28 @@ TEST(CompleteTeamTest, BattingAndPitchingAloneLeavePositionsBlank) {
     EXPECT_EQ(test::readHeader(team).team, "RED SOX     ");
 }
 
+// A people table of another edition's IDs: said once, about the table, and
+// not again for every team or player.
+TEST(CompleteTeamTest, APeopleTableThatKnowsNoneIsSaidOnce) {
+    const Table otherIds{
+        "People.csv", test::kPeopleHeader, {{"zzz01", "1980", "Other", "Man", "R", "R"}}};
+    for (const bool peopleFirst : {true, false}) {
+        SCOPED_TRACE(peopleFirst ? "people first" : "people last");
+        const SeasonBuilder builder = peopleFirst ? test::builderOf({otherIds, kBatting})
+                                                  : test::builderOf({kBatting, otherIds});
+        const BuiltTeam team = builder.build(builder.teams()[0]);
+        ASSERT_TRUE(team.ok()) << test::allFindings(team);
+        std::size_t said = 0;
+        for (const Finding& f : team.findings)
+            said += f.message.find("stand in") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(said, 1u) << test::allFindings(team);
+        EXPECT_TRUE(test::hasFinding(team, Severity::Warning,
+                                     peopleFirst ? "Batting.csv" : "People.csv", 0, "",
+                                     "none of its player IDs"));
+        EXPECT_EQ(readSlot(team, 1).at("Name").substr(0, 8), "second01");
+    }
+}
+
 TEST(CompleteTeamTest, TablesAreKnownByTheirHeaders) {
     const struct {
         const char* name;
