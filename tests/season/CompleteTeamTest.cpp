@@ -199,9 +199,10 @@ TEST(CompleteTeamTest, NoCatcherIsFilledFromTheRestAndSaid) {
         places.insert(line.at("Pos"));
         if (line.at("Pos") == " 2")
             catcher = line.at("Name");
-        if (line.at("Name").substr(0, 2) == "of")
+        if (line.at("Name").substr(0, 2) == "of") {
             EXPECT_EQ(team.lines[static_cast<std::size_t>(slot)].substr(78, 2), "-8")
                 << "OF is written as 8";
+        }
     }
     // The remaining batter with the most at-bats catches, with a warning.
     EXPECT_EQ(catcher.substr(0, 6), "util01");
