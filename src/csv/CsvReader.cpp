@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "CsvReader.h"
 
+#include "CsvTextDecoder.h"
 #include "Errors.h"
 #include "FileSystem.h"
 #include "Utf8.h"
@@ -11,15 +12,29 @@
 #include <algorithm>
 #include <exception>
 #include <new>
+#include <optional>
 
 namespace zub {
 
 namespace {
 
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
-// How much of a text without the mark decides between UTF-8 and Windows-1252.
-constexpr std::size_t kEncodingSample = 64 << 10;
 constexpr char kSeparators[] = {',', ';', '\t'};
+
+// libcsv is given the text this much at a time, and the field it holds is
+// measured in between: a field that never ends costs the limit and one
+// stretch before it is refused.
+constexpr std::size_t kStretch = 64 << 10;
+// libcsv grows its field by a fixed block (128 bytes unless told), each
+// growth a realloc: where realloc copies (always, under AddressSanitizer) a
+// field cost the square of its length. Fields stay under the limit and a
+// stretch, so a larger block keeps the growths to a handful.
+constexpr std::size_t kFieldBlock = 16 << 10;
+// A field's string keeps its room for the next row's field in its place,
+// unless a long one left more than this: the room kept stays small.
+constexpr std::size_t kRoomKept = 4 << 10;
+// libcsv's state while a quoted field may just have ended (libcsv 3.0.3):
+// the closing quote is then in its buffer.
+constexpr int kFieldMightHaveEnded = 3;
 
 // Spaces around an unquoted field are kept: a team's names and blank columns
 // are spaces.
@@ -37,96 +52,134 @@ struct CsvReader::State {
         std::size_t count;
         std::size_t fields;
     };
-
     std::string fileName;
     RowHandler onRow;
+    CsvLimits limits;
     csv_parser parser{};
 
-    // Before the first row is known, the text waits here.
-    bool decided = false;
-    std::string pending;
-    std::size_t scanned = 0; // of `pending`, for the first row's separators
-    bool inQuotes = false;
-    bool firstRowEnded = false;
-    std::size_t separatorCounts[3] = {0, 0, 0};
+    CsvTextDecoder decoder;
 
-    bool windows1252 = false;
+    // Until the first row has been seen (or as much of it as a row may
+    // hold), the text waits here.
+    bool separatorKnown = false;
+    bool firstRowSeen = false;
+    std::string pending;
+    std::size_t scanned = 0; // bytes of the first row looked at
+    bool inQuotes = false;
+    std::size_t separatorCounts[3] = {0, 0, 0};
     char separator = ',';
-    std::string converted; // a piece of Windows-1252 text as UTF-8
+
+    std::string converted; // a Windows-1252 field as UTF-8
 
     std::size_t row = 1; // the row being read
     std::vector<std::string> fields;
     std::size_t fieldCount = 0;
-    bool crEnded = false; // the last row ended at a CR: a LF next belongs to it
+    std::size_t rowBytes = 0; // the row's fields so far, each with its separator
+    bool crEnded = false;     // the last row ended at a CR: a LF next belongs to it
     std::vector<EmptyRun> heldEmpty;
 
     std::exception_ptr error;
 
-    // Which piece of the text is being parsed, the last one that held a byte
-    // outside ASCII, and the piece in which the last field ended: a field
-    // read wholly from pieces of ASCII is valid UTF-8 without a look.
-    std::size_t piece = 0;
-    std::size_t lastNonAsciiPiece = 0;
+    // Which stretch of the text is being parsed, the last one that held a
+    // byte outside ASCII, and the stretch in which the last field ended: a
+    // field read wholly from stretches of ASCII is valid UTF-8 without a look.
+    std::size_t stretch = 0;
+    std::size_t lastNonAsciiStretch = 0;
     bool anyNonAscii = false;
-    std::size_t fieldEndPiece = 0;
+    std::size_t fieldEndStretch = 0;
 
-    void scanFirstRow() {
-        for (; scanned < pending.size() && !firstRowEnded; ++scanned) {
-            const char c = pending[scanned];
+    void takeText(std::string_view bytes) {
+        if (!separatorKnown) {
+            const std::size_t used = scanFirstRow(bytes);
+            pending.append(bytes.substr(0, used));
+            if (!firstRowSeen)
+                return;
+            decideSeparator();
+            bytes.remove_prefix(used);
+        }
+        parse(bytes);
+    }
+
+    // Counts the separators of the first row in the next bytes; how many of
+    // them were looked at. A first row longer than a row may be is judged by
+    // as much as a row may hold.
+    std::size_t scanFirstRow(std::string_view bytes) {
+        std::size_t at = 0;
+        while (at < bytes.size() && !firstRowSeen) {
+            const char c = bytes[at++];
             if (c == '"')
                 inQuotes = !inQuotes;
             else if (inQuotes)
-                continue;
+                ;
             else if (c == '\r' || c == '\n')
-                firstRowEnded = true;
+                firstRowSeen = true;
             else
                 for (int i = 0; i < 3; ++i)
                     separatorCounts[i] += c == kSeparators[i];
+            if (++scanned > limits.rowBytes)
+                firstRowSeen = true;
         }
+        return at;
     }
 
-    bool hasBom() const { return pending.compare(0, kBom.size(), kBom) == 0; }
-
-    bool canDecide() const {
-        if (pending.size() < kBom.size() && kBom.starts_with(pending))
-            return false;
-        // A byte past the sample tells whether a sequence cut at its end goes on.
-        return firstRowEnded && (hasBom() || pending.size() > kEncodingSample);
-    }
-
-    void decide() {
-        decided = true;
-        const bool bom = hasBom();
-        if (!bom) {
-            const std::size_t sample = std::min(pending.size(), kEncodingSample);
-            windows1252 =
-                !isValidUtf8(std::string_view(pending).substr(0, sample), sample < pending.size());
-        }
+    void decideSeparator() {
+        separatorKnown = true;
         int best = 0;
         for (int i = 1; i < 3; ++i)
             if (separatorCounts[i] > separatorCounts[best])
                 best = i;
         separator = kSeparators[best];
         csv_set_delim(&parser, static_cast<unsigned char>(separator));
-        std::string text = std::move(pending);
+        const std::string text = std::move(pending);
         pending = std::string();
-        parse(std::string_view(text).substr(bom ? kBom.size() : 0));
+        parse(text);
+    }
+
+    void finish() {
+        takeText(decoder.finish());
+        if (!separatorKnown)
+            decideSeparator();
+        // A quoted field still open at the end would take the rest of the
+        // text silently; libcsv reports it only in its strict mode, so its
+        // state says it here (2 is FIELD_BEGUN in libcsv 3.0.3).
+        if (parser.quoted && parser.pstate == 2)
+            fail(fieldCount + 1, "a quoted field is not closed by the end of the text");
+        if (csv_fini(&parser, onField, onRowEnd, this) != 0)
+            failParse();
+        rethrow();
     }
 
     void parse(std::string_view bytes) {
-        if (windows1252) {
-            converted.clear();
-            appendCp1252AsUtf8(converted, bytes);
-            bytes = converted;
+        for (std::size_t at = 0; at < bytes.size(); at += kStretch) {
+            const std::string_view part = bytes.substr(at, kStretch);
+            ++stretch;
+            if (!isAscii(part)) {
+                lastNonAsciiStretch = stretch;
+                anyNonAscii = true;
+            }
+            if (csv_parse(&parser, part.data(), part.size(), onField, onRowEnd, this) < part.size())
+                failParse();
+            rethrow();
+            // The field libcsv holds, as long as it is if it ends here.
+            std::size_t open = parser.entry_pos;
+            if (parser.pstate == kFieldMightHaveEnded)
+                open -= std::min(open, parser.spaces + 1);
+            checkLength(open);
         }
-        ++piece;
-        if (!windows1252 && !isAscii(bytes)) {
-            lastNonAsciiPiece = piece;
-            anyNonAscii = true;
-        }
-        if (csv_parse(&parser, bytes.data(), bytes.size(), onField, onRowEnd, this) < bytes.size())
-            failParse();
-        rethrow();
+    }
+
+    // Refuses a field of `size` bytes, the next in the row, that passes a
+    // limit: the one it passes first, whether the field is whole or still
+    // being read, so the message is the same however the text is cut.
+    void checkLength(std::size_t size) {
+        const bool longField = size > limits.fieldBytes;
+        const bool longRow = rowBytes + size > limits.rowBytes;
+        if (longField && (!longRow || rowBytes + limits.fieldBytes <= limits.rowBytes))
+            fail(fieldCount + 1,
+                 "the field is longer than " + std::to_string(limits.fieldBytes) + " bytes");
+        if (longRow)
+            fail(fieldCount + 1,
+                 "the row is longer than " + std::to_string(limits.rowBytes) + " bytes");
     }
 
     void failParse() {
@@ -158,19 +211,36 @@ struct CsvReader::State {
         // libcsv is C: nothing may be thrown through it, so a failure is kept
         // and thrown once csv_parse has returned.
         try {
-            const std::string_view field(static_cast<const char*>(data), size);
-            const bool asciiSince = !s.anyNonAscii || s.lastNonAsciiPiece < s.fieldEndPiece;
-            s.fieldEndPiece = s.piece;
-            if (!s.windows1252 && !asciiSince && !isValidUtf8(field))
-                s.fail(s.fieldCount + 1, "the text is not valid UTF-8");
-            if (s.fieldCount < s.fields.size())
-                s.fields[s.fieldCount].assign(field);
-            else
-                s.fields.emplace_back(field);
-            ++s.fieldCount;
+            s.addField(std::string_view(static_cast<const char*>(data), size));
         } catch (...) {
             s.error = std::current_exception();
         }
+    }
+
+    void addField(std::string_view field) {
+        checkLength(field.size());
+        if (fieldCount == limits.rowFields)
+            fail(fieldCount + 1,
+                 "the row has more than " + std::to_string(limits.rowFields) + " fields");
+        rowBytes += field.size() + 1;
+        const bool asciiSince = !anyNonAscii || lastNonAsciiStretch < fieldEndStretch;
+        fieldEndStretch = stretch;
+        if (!asciiSince && !isValidUtf8(field)) {
+            if (decoder.mark() == CsvTextDecoder::Mark::Utf8)
+                fail(fieldCount + 1, "the text is not valid UTF-8");
+            if (decoder.mark() == CsvTextDecoder::Mark::Utf16)
+                fail(fieldCount + 1, "the text is not valid UTF-16");
+            converted.clear();
+            appendCp1252AsUtf8(converted, field);
+            field = converted;
+        }
+        if (fieldCount == fields.size())
+            fields.emplace_back(field);
+        else if (fields[fieldCount].capacity() > kRoomKept && field.size() <= kRoomKept)
+            fields[fieldCount] = std::string(field);
+        else
+            fields[fieldCount].assign(field);
+        ++fieldCount;
     }
 
     static void onRowEnd(int c, void* self) {
@@ -185,7 +255,7 @@ struct CsvReader::State {
     }
 
     void endRow(int c) {
-        fieldEndPiece = piece;
+        fieldEndStretch = stretch;
         if (fieldCount == 0) {
             // A line end outside any row: the LF of a CR LF, or a blank line.
             if (c == '\n' && crEnded) {
@@ -201,14 +271,18 @@ struct CsvReader::State {
         if (empty) {
             if (!heldEmpty.empty() && heldEmpty.back().fields == fieldCount)
                 ++heldEmpty.back().count;
-            else
+            else if (heldEmpty.size() < limits.emptyRowRuns)
                 heldEmpty.push_back({row, 1, fieldCount});
+            else
+                fail(0, "more than " + std::to_string(limits.emptyRowRuns) +
+                            " runs of empty rows of different widths follow one another");
         } else {
             deliverHeldEmpty();
             onRow(row, fields);
         }
         ++row;
         fieldCount = 0;
+        rowBytes = 0;
     }
 
     void setEmptyField() {
@@ -230,14 +304,17 @@ struct CsvReader::State {
     }
 };
 
-CsvReader::CsvReader(std::string fileName, RowHandler onRow) : m_state(std::make_unique<State>()) {
+CsvReader::CsvReader(std::string fileName, RowHandler onRow, CsvLimits limits)
+    : m_state(std::make_unique<State>()) {
     m_state->fileName = std::move(fileName);
     m_state->onRow = std::move(onRow);
+    m_state->limits = limits;
     // Not strict: spreadsheets take a quote inside an unquoted field as a
     // character (37°36'37.8"N), and so does the reader.
     if (csv_init(&m_state->parser, CSV_REPALL_NL) != 0)
         throw std::bad_alloc();
     csv_set_space_func(&m_state->parser, noSpace);
+    csv_set_blk_size(&m_state->parser, kFieldBlock);
 }
 
 CsvReader::~CsvReader() {
@@ -245,39 +322,17 @@ CsvReader::~CsvReader() {
 }
 
 void CsvReader::feed(std::string_view bytes) {
-    State& s = *m_state;
-    s.rethrow();
-    if (s.decided) {
-        s.parse(bytes);
-        return;
-    }
-    s.pending.append(bytes);
-    s.scanFirstRow();
-    if (s.canDecide())
-        s.decide();
+    m_state->rethrow();
+    m_state->takeText(m_state->decoder.decode(bytes));
 }
 
 void CsvReader::finish() {
-    State& s = *m_state;
-    s.rethrow();
-    if (!s.decided)
-        s.decide();
-    // A quoted field still open at the end would take the rest of the text
-    // silently; libcsv reports it only in its strict mode, so its state says
-    // it here (2 is FIELD_BEGUN in libcsv 3.0.3).
-    if (s.parser.quoted && s.parser.pstate == 2)
-        s.fail(s.fieldCount + 1, "a quoted field is not closed by the end of the text");
-    if (csv_fini(&s.parser, State::onField, State::onRowEnd, &s) != 0)
-        s.failParse();
-    s.rethrow();
+    m_state->rethrow();
+    m_state->finish();
 }
 
 char CsvReader::separator() const {
     return m_state->separator;
-}
-
-bool CsvReader::isWindows1252() const {
-    return m_state->windows1252;
 }
 
 void readCsvText(std::string_view text, const std::string& fileName,

@@ -6,11 +6,13 @@
 // the whole table.
 //
 // What it takes:
-// - UTF-8 with or without a byte-order mark, or Windows-1252: a text without
-//   the mark whose first 64 KiB (or whole text, if shorter) are not valid
-//   UTF-8 is read as Windows-1252 (its five undefined bytes as the control
-//   characters of the same number). A text taken as UTF-8 that later holds
-//   an invalid sequence is refused at that row and field.
+// - UTF-8, Windows-1252, or both in one text, field by field: without a
+//   byte-order mark, a field that is valid UTF-8 is read as UTF-8 and one
+//   that is not as Windows-1252 (its five undefined bytes as the control
+//   characters of the same number). A text with the UTF-8 mark is all UTF-8:
+//   a field that is not is refused at its row and field.
+// - UTF-16, little- or big-endian, with its byte-order mark (a spreadsheet's
+//   "Unicode text"); a field that is not valid UTF-16 is refused.
 // - A comma, semicolon or tab between fields: whichever of the three is
 //   found most often outside quotes in the first row; a tie is a comma.
 // - CR LF, LF or CR after a row; quoted fields (RFC 4180: doubled quotes
@@ -24,6 +26,11 @@
 //
 // Rows are numbered from 1 as a spreadsheet numbers them: a quoted field
 // running over several lines is still one row.
+//
+// A text past CsvLimits is refused where it first passes one, having cost
+// no more time and memory than the limit: a hostile or broken file (a
+// gigabyte without a line end) ends in one message, not in an exhausted
+// machine.
 
 #include "CsvError.h"
 
@@ -36,6 +43,25 @@
 
 namespace zub {
 
+// Far past any table of this kind: a databank field is under 100 bytes, a
+// team table's widest field is a roster line (at most 4,095 Windows-1252
+// characters, so 12,285 bytes of UTF-8), and the rows of both have a few
+// dozen fields.
+struct CsvLimits {
+    // Bytes of one field as the text holds them (after UTF-16 is decoded,
+    // before Windows-1252 is).
+    std::size_t fieldBytes = 64 << 10;
+    // A fixed number rather than one from the header: the header is text
+    // like any other row, and a table may have rows longer than it.
+    std::size_t rowFields = 1024;
+    // A row's fields and the separators between them, in bytes.
+    std::size_t rowBytes = 1 << 20;
+    // Empty rows wait for a row with a value (those at the end are dropped),
+    // each change of width among them kept: a spreadsheet's rows are at most
+    // 1,048,576, so more changes than that do not come from one.
+    std::size_t emptyRowRuns = 1 << 20;
+};
+
 class CsvReader {
 public:
     // Called once for each row, with its number and fields (UTF-8). It may
@@ -44,21 +70,20 @@ public:
     using RowHandler = std::function<void(std::size_t row, std::vector<std::string>& fields)>;
 
     // `fileName` only names the text in messages.
-    CsvReader(std::string fileName, RowHandler onRow);
+    CsvReader(std::string fileName, RowHandler onRow, CsvLimits limits = {});
     ~CsvReader();
     CsvReader(const CsvReader&) = delete;
     CsvReader& operator=(const CsvReader&) = delete;
 
     // The next bytes of the text, in pieces of any size. Throws CsvError for
-    // a text that is not CSV, with the row and, where one is at fault, the
-    // field; after an error the reader takes nothing more.
+    // a text that is not CSV or passes a limit, with the row and, where one
+    // is at fault, the field; after an error the reader takes nothing more.
     void feed(std::string_view bytes);
     // The end of the text: the last row is delivered.
     void finish();
 
     // Known once the first row has been read (or the text has ended).
     char separator() const;
-    bool isWindows1252() const;
 
 private:
     struct State;

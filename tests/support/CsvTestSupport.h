@@ -17,11 +17,15 @@ struct ReadRow {
     bool operator==(const ReadRow&) const = default;
 };
 
-inline std::vector<ReadRow> readRows(std::string_view text, std::size_t piece = 0) {
+inline std::vector<ReadRow> readRows(std::string_view text, std::size_t piece = 0,
+                                     CsvLimits limits = {}) {
     std::vector<ReadRow> rows;
-    CsvReader reader("t.csv", [&](std::size_t n, std::vector<std::string>& f) {
-        rows.push_back({n, f});
-    });
+    CsvReader reader(
+        "t.csv",
+        [&](std::size_t n, std::vector<std::string>& f) {
+            rows.push_back({n, f});
+        },
+        limits);
     if (piece == 0) {
         reader.feed(text);
     } else {
