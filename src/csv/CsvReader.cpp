@@ -45,13 +45,14 @@ int noSpace(unsigned char) {
 } // namespace
 
 struct CsvReader::State {
-    // An unbroken stretch of empty rows, held back until a row with a value
-    // follows: empty rows at the end are dropped.
+    // An unbroken stretch of empty rows of one width, held back until a row
+    // with a value follows: empty rows at the end are dropped. The runs held
+    // are the rows just before the one being read.
     struct EmptyRun {
-        std::size_t first;
         std::size_t count;
         std::size_t fields;
     };
+
     std::string fileName;
     RowHandler onRow;
     CsvLimits limits;
@@ -272,7 +273,7 @@ struct CsvReader::State {
             if (!heldEmpty.empty() && heldEmpty.back().fields == fieldCount)
                 ++heldEmpty.back().count;
             else if (heldEmpty.size() < limits.emptyRowRuns)
-                heldEmpty.push_back({row, 1, fieldCount});
+                heldEmpty.push_back({1, fieldCount});
             else
                 fail(0, "more than " + std::to_string(limits.emptyRowRuns) +
                             " runs of empty rows of different widths follow one another");
@@ -293,11 +294,14 @@ struct CsvReader::State {
     }
 
     void deliverHeldEmpty() {
+        std::size_t number = row;
+        for (const EmptyRun& run : heldEmpty)
+            number -= run.count;
         std::vector<std::string> empty;
         for (const EmptyRun& run : heldEmpty) {
             for (std::size_t i = 0; i < run.count; ++i) {
                 empty.assign(run.fields, std::string());
-                onRow(run.first + i, empty);
+                onRow(number++, empty);
             }
         }
         heldEmpty.clear();
