@@ -205,6 +205,8 @@ struct CsvReader::State {
             std::rethrow_exception(error);
     }
 
+    // Each field comes here: its common case is kept to a few tests and a
+    // copy, in one function.
     static void onField(void* data, std::size_t size, void* self) {
         auto& s = *static_cast<State*>(self);
         if (s.error)
@@ -212,36 +214,46 @@ struct CsvReader::State {
         // libcsv is C: nothing may be thrown through it, so a failure is kept
         // and thrown once csv_parse has returned.
         try {
-            s.addField(std::string_view(static_cast<const char*>(data), size));
+            std::string_view field(static_cast<const char*>(data), size);
+            if (size > s.limits.fieldBytes || s.rowBytes + size > s.limits.rowBytes ||
+                s.fieldCount == s.limits.rowFields) [[unlikely]]
+                s.refuse(size);
+            s.rowBytes += size + 1;
+            const bool asciiSince = !s.anyNonAscii || s.lastNonAsciiStretch < s.fieldEndStretch;
+            s.fieldEndStretch = s.stretch;
+            if (!asciiSince && !isValidUtf8(field))
+                field = s.notUtf8(field);
+            if (s.fieldCount == s.fields.size()) [[unlikely]]
+                s.fields.emplace_back();
+            std::string& to = s.fields[s.fieldCount];
+            if (to.capacity() > kRoomKept && field.size() <= kRoomKept) [[unlikely]]
+                to = std::string();
+            // Not assign(): its care for a source inside the string costs a
+            // tenth of the read.
+            to.clear();
+            to.append(field.data(), field.size());
+            ++s.fieldCount;
         } catch (...) {
             s.error = std::current_exception();
         }
     }
 
-    void addField(std::string_view field) {
-        checkLength(field.size());
-        if (fieldCount == limits.rowFields)
-            fail(fieldCount + 1,
-                 "the row has more than " + std::to_string(limits.rowFields) + " fields");
-        rowBytes += field.size() + 1;
-        const bool asciiSince = !anyNonAscii || lastNonAsciiStretch < fieldEndStretch;
-        fieldEndStretch = stretch;
-        if (!asciiSince && !isValidUtf8(field)) {
-            if (decoder.mark() == CsvTextDecoder::Mark::Utf8)
-                fail(fieldCount + 1, "the text is not valid UTF-8");
-            if (decoder.mark() == CsvTextDecoder::Mark::Utf16)
-                fail(fieldCount + 1, "the text is not valid UTF-16");
-            converted.clear();
-            appendCp1252AsUtf8(converted, field);
-            field = converted;
-        }
-        if (fieldCount == fields.size())
-            fields.emplace_back(field);
-        else if (fields[fieldCount].capacity() > kRoomKept && field.size() <= kRoomKept)
-            fields[fieldCount] = std::string(field);
-        else
-            fields[fieldCount].assign(field);
-        ++fieldCount;
+    // A field that is not UTF-8: Windows-1252, unless the text's mark says
+    // otherwise.
+    std::string_view notUtf8(std::string_view field) {
+        if (decoder.mark() == CsvTextDecoder::Mark::Utf8)
+            fail(fieldCount + 1, "the text is not valid UTF-8");
+        if (decoder.mark() == CsvTextDecoder::Mark::Utf16)
+            fail(fieldCount + 1, "the text is not valid UTF-16");
+        converted.clear();
+        appendCp1252AsUtf8(converted, field);
+        return converted;
+    }
+
+    [[noreturn]] void refuse(std::size_t size) {
+        checkLength(size);
+        fail(fieldCount + 1,
+             "the row has more than " + std::to_string(limits.rowFields) + " fields");
     }
 
     static void onRowEnd(int c, void* self) {
