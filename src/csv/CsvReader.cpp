@@ -110,11 +110,9 @@ struct CsvReader::State {
             const char c = bytes[at++];
             if (c == '"')
                 inQuotes = !inQuotes;
-            else if (inQuotes)
-                ;
-            else if (c == '\r' || c == '\n')
+            else if (!inQuotes && (c == '\r' || c == '\n'))
                 firstRowSeen = true;
-            else
+            else if (!inQuotes)
                 for (int i = 0; i < 3; ++i)
                     separatorCounts[i] += c == kSeparators[i];
             if (++scanned > limits.rowBytes)
