@@ -248,13 +248,17 @@ INSTANTIATE_TEST_SUITE_P(Errors, CsvReadError, testing::ValuesIn(kErrors),
 // What a limit allows is read: a field, a row and a count of fields each
 // exactly at their limits, and empty rows of one width however many.
 TEST(CsvReader, ReadsRowsAtTheLimits) {
-    const std::string text = "12345678,\"1\"\"3\"\r\n"
+    // Quotes are not the field's: in pieces of a byte, a field is measured
+    // also just after its closing quote.
+    const std::string text = "\"12345678\",\"1\"\"3\"\r\n"
                              "1,2,3\r\n" +
                              repeated(",,\r\n", 50) + "1234,1234,12\r\n";
-    const auto rows = test::readRows(text, 0, kSmall);
-    ASSERT_EQ(rows.size(), 53u);
-    EXPECT_EQ(rows[0].fields, (std::vector<std::string>{"12345678", "1\"3"}));
-    EXPECT_EQ(rows.back().fields, (std::vector<std::string>{"1234", "1234", "12"}));
+    for (const std::size_t piece : {std::size_t{0}, std::size_t{1}}) {
+        const auto rows = test::readRows(text, piece, kSmall);
+        ASSERT_EQ(rows.size(), 53u);
+        EXPECT_EQ(rows[0].fields, (std::vector<std::string>{"12345678", "1\"3"}));
+        EXPECT_EQ(rows.back().fields, (std::vector<std::string>{"1234", "1234", "12"}));
+    }
     const std::string atDefault = "a\r\n" + std::string(65536, 'x') + std::string(1023, ',');
     EXPECT_EQ(test::readRows(atDefault, 4096)[1].fields.size(), 1024u);
 }
