@@ -24,8 +24,8 @@ int utf8SequenceAt(std::string_view text, std::size_t at, char32_t& character);
 // Whether every byte of `text` is ASCII.
 bool isAscii(std::string_view text);
 
-// Appends the UTF-8 form of a character of the Basic Multilingual Plane
-// (every Windows-1252 character is one).
+// Appends the UTF-8 form of a character up to U+10FFFF; a lone surrogate
+// comes out in the three-byte form that isValidUtf8 refuses.
 void appendUtf8(std::string& out, char32_t character);
 
 // Appends the UTF-8 form of each Windows-1252 byte.
