@@ -36,7 +36,18 @@ xvfb_start() {
 }
 
 # window TITLE: the id of the first shown window whose title matches TITLE (a
-# regular expression) once there is one, within 60 s.
+# regular expression) once there is one, within 60 s. Asked again until then:
+# a search that meets a window being destroyed (another program's closing)
+# ends with an X error and finds nothing that time.
 window() {
-    timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+    local deadline=$((SECONDS + 60)) id
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)"
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
 }
