@@ -15,6 +15,7 @@
 #include "ReadTeamFile.h"
 #include "RemoveSlot.h"
 #include "ReorderSlots.h"
+#include "StatsTableLoad.h"
 #include "TApplication.h"
 #include "TableLoad.h"
 #include "TeamCsv.h"
@@ -22,6 +23,7 @@
 #include "TeamHeader.h"
 #include "WriteTeamFile.h"
 #include "ttAbout.h"
+#include "ttChooseTeam.h"
 #include "ttSwitch.h"
 
 #include "BlankRoster.h"
@@ -253,12 +255,36 @@ void TForm1::Button6Click(QObject*) {
     if (!OpenDialog1.execute(this))
         return;
     const std::string name = OpenDialog1.fileName.toStdString();
-    // A spreadsheet gives a roster too: a team's own table, or the
-    // statistics of one team built into one.
-    ListBox1->items().assign(readAsLoadDoes(name));
+    // A spreadsheet gives a roster too: a team's own table, or a team built
+    // from statistics.
+    if (namesTable(name) && spreadsheetKindOf(name) == SpreadsheetKind::OtherTable)
+        loadStatistics(name);
+    else
+        showLoaded(readAsLoadDoes(name));
+}
+
+void TForm1::showLoaded(LineStore lines) {
+    ListBox1->items().assign(std::move(lines));
     decodeHeader();
     ListBox1->setItemIndex(1);
     ListBox1Click(this);
+}
+
+void TForm1::loadStatistics(const std::string& name) {
+    const StatsTableLoad tables(name);
+    TeamKey key = tables.teams().front().key;
+    // A table of one team needs no choice.
+    if (tables.teams().size() > 1) {
+        TForm4 dialog(this);
+        dialog.setTeams(tables.teams());
+        dialog.placeCentredOver(this);
+        if (dialog.showModal() != mrOk || !dialog.chosen())
+            return;
+        key = *dialog.chosen();
+    }
+    const LoadedTeam loaded = tables.build(key);
+    showLoaded(LineStore(loaded.team.lines));
+    TApplication::instance().showMessage(QString::fromStdString(loadedTeamReport(loaded)));
 }
 
 void TForm1::Button7Click(QObject*) {

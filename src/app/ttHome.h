@@ -157,6 +157,13 @@ private:
     // Runs a handler through the application's runner.
     template <typename Handler> void bind(QObject* sender, Handler handler);
     void decodeHeader();
+    // A roster that Load read, shown as Load shows it: its header decoded,
+    // its first player selected.
+    void showLoaded(LineStore lines);
+    // Load of a statistics table: the team chosen from those it holds (the
+    // Choose a Team dialog when there are several) built with the tables
+    // beside it, and a box that says what was built.
+    void loadStatistics(const std::string& name);
     // The team file named on the command line, read now or taken from the
     // read begun before the window was built.
     LineStore readParamFile();

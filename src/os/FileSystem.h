@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zub {
 
@@ -135,5 +136,9 @@ private:
 // and inode on POSIX systems, the same volume and file index on Windows.
 // False when either cannot be looked at, a name of no file among them.
 bool sameFile(const std::string& a, const std::string& b);
+
+// The names of the files a folder holds, in no order: neither its folders
+// nor "." and "..". Empty when the folder cannot be listed.
+std::vector<std::string> filesInFolder(const std::string& folder);
 
 } // namespace zub

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "TControls.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -98,6 +99,27 @@ TGroupBox::TGroupBox(QWidget* parent, const QString& caption, int left, int top,
                      int height)
     : QGroupBox(caption, parent) {
     setGeometry(left, top, width, height);
+}
+
+TEdit::TEdit(QWidget* parent, int left, int top, int width, int height) : QLineEdit(parent) {
+    setGeometry(left, top, width, height);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (m_list) {
+            QCoreApplication::sendEvent(m_list, event);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 } // namespace zub

@@ -6,6 +6,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -65,6 +67,23 @@ class TGroupBox : public QGroupBox {
     Q_OBJECT
 public:
     TGroupBox(QWidget* parent, const QString& caption, int left, int top, int width, int height);
+};
+
+// A plain one-line text field. The keys that move in a list (Up, Down, Page
+// Up, Page Down) may go to a list beside it, so that typing narrows the list
+// while those keys move in it and the focus stays in the field.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    TEdit(QWidget* parent, int left, int top, int width, int height);
+
+    void setListKeysTarget(QWidget* list) { m_list = list; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPointer<QWidget> m_list;
 };
 
 } // namespace zub

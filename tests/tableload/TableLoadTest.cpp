@@ -7,6 +7,7 @@
 
 #include "CsvError.h"
 #include "ReadTeamFile.h"
+#include "TableFolder.h"
 #include "TeamCsv.h"
 
 #include <gtest/gtest.h>
@@ -14,31 +15,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 
 namespace zub {
 namespace {
 
-namespace fs = std::filesystem;
-
-class TableLoad : public ::testing::Test {
-protected:
-    TableLoad()
-        : dir(fs::temp_directory_path() /
-              ("zub-tableload-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(dir);
-    }
-    ~TableLoad() override { fs::remove_all(dir); }
-
-    std::string write(const std::string& name, const std::string& bytes) const {
-        const std::string path = (dir / name).string();
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-
-    fs::path dir;
-};
+using TableLoad = TableFolder;
 
 const std::string kSample = std::string(ZUB_TEST_DATA_DIR) + "/teamfile_sample.dat";
 

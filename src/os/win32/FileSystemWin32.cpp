@@ -326,4 +326,24 @@ bool sameFile(const std::string& a, const std::string& b) {
            first.nFileIndexLow == second.nFileIndexLow;
 }
 
+std::vector<std::string> filesInFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    std::wstring pattern = diskPath(widen(folder.empty() ? std::string(".") : folder));
+    if (pattern.empty())
+        return names;
+    if (pattern.back() != L'\\' && pattern.back() != L'/')
+        pattern += L'\\';
+    pattern += L'*';
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            names.push_back(narrow(found.cFileName));
+    } while (::FindNextFileW(search, &found) != 0);
+    ::FindClose(search);
+    return names;
+}
+
 } // namespace zub

@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: 2026 The ZUB Player Editor developers
+// SPDX-License-Identifier: MIT
+#include "StatsTableLoad.h"
+
+#include "CsvReader.h"
+#include "FileSystem.h"
+#include "FindingError.h"
+#include "SeasonTables.h"
+#include "TableLoad.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+namespace zub {
+
+namespace {
+
+// Where a file's name begins in its path: past the last separator.
+std::size_t nameStart(std::string_view path) {
+#ifdef _WIN32
+    const std::size_t separator = path.find_last_of("/\\");
+#else
+    const std::size_t separator = path.rfind('/');
+#endif
+    return separator == std::string_view::npos ? 0 : separator + 1;
+}
+
+// A table's first row, or none when it has none or is no CSV that far.
+std::optional<std::vector<std::string>> headerRow(const std::string& fileName) {
+    struct HeaderRead {};
+    std::optional<std::vector<std::string>> header;
+    try {
+        readCsvFile(fileName, [&](std::size_t, std::vector<std::string>& fields) {
+            header = std::move(fields);
+            throw HeaderRead{};
+        });
+    } catch (const HeaderRead&) {
+    } catch (const Error&) {
+    }
+    return header;
+}
+
+void readTable(SeasonBuilder& builder, const std::string& fileName) {
+    readCsvFile(fileName, [&](std::size_t row, std::vector<std::string>& fields) {
+        addSeasonRow(builder, fileName, row, fields);
+    });
+    builder.endTable();
+}
+
+// The tables beside `loaded` that the build takes: people tables first, so
+// that their names serve every other table, then the statistics by name.
+std::vector<std::string> tablesBeside(const std::string& loaded) {
+    const std::string folder = loaded.substr(0, nameStart(loaded));
+    std::vector<std::string> names = filesInFolder(folder);
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> people;
+    std::vector<std::string> stats;
+    for (const std::string& name : names) {
+        const std::string path = folder + name;
+        if (!namesTable(name) || path == loaded || sameFile(path, loaded))
+            continue;
+        const std::optional<std::vector<std::string>> header = headerRow(path);
+        if (!header)
+            continue;
+        try {
+            (mapStatsColumns(*header).kind == TableKind::People ? people : stats).push_back(path);
+        } catch (const std::invalid_argument&) {
+            // No statistics table: a team's own table, say, or another list.
+        }
+    }
+    people.push_back(loaded);
+    people.insert(people.end(), stats.begin(), stats.end());
+    return people;
+}
+
+// The build's first error, naming the loaded table when it names none.
+[[noreturn]] void throwFirstError(std::vector<Finding> findings, const std::string& fileName) {
+    for (Finding& finding : findings)
+        if (finding.isError()) {
+            if (finding.file.empty())
+                finding.file = fileName;
+            throw FindingError(std::move(finding));
+        }
+    throw FindingError(Finding{fileName, 0, 0, {}, Severity::Error, "no team in the table"});
+}
+
+} // namespace
+
+StatsTableLoad::StatsTableLoad(std::string fileName) : m_fileName(std::move(fileName)) {
+    SeasonBuilder builder{BuildOptions{}};
+    readTable(builder, m_fileName);
+    m_teams = teamChoiceLines(builder.teams());
+    if (m_teams.empty())
+        throwFirstError(builder.buildOne().findings, m_fileName);
+}
+
+LoadedTeam StatsTableLoad::build(const TeamKey& key) const {
+    BuildOptions options;
+    options.year = key.year;
+    if (!key.team.empty())
+        options.team = key.team;
+    SeasonBuilder builder(std::move(options));
+    LoadedTeam out;
+    out.tables = tablesBeside(m_fileName);
+    for (const std::string& table : out.tables)
+        readTable(builder, table);
+    out.team = builder.build(key);
+    if (!out.team.ok())
+        throwFirstError(std::move(out.team.findings), m_fileName);
+    return out;
+}
+
+std::string loadedTeamReport(const LoadedTeam& loaded) {
+    std::string text = "Built ";
+    for (const TeamChoiceLine& line : teamChoiceLines({loaded.team.key}))
+        text += line.text;
+    text += " from ";
+    std::string folder;
+    for (std::size_t i = 0; i < loaded.tables.size(); ++i) {
+        const std::string& table = loaded.tables[i];
+        const std::size_t start = nameStart(table);
+        if (i > 0)
+            text += i + 1 == loaded.tables.size() ? " and " : ", ";
+        text += table.substr(start);
+        folder = table.substr(0, start);
+    }
+    if (!folder.empty())
+        text += " in " + folder;
+    text += ".";
+
+    std::vector<const Finding*> warnings;
+    for (const Finding& finding : loaded.team.findings)
+        if (finding.severity == Severity::Warning)
+            warnings.push_back(&finding);
+    if (warnings.empty())
+        return text;
+    text += "\n\n" + std::to_string(warnings.size()) +
+            (warnings.size() == 1 ? " warning:" : " warnings:");
+    for (std::size_t i = 0; i < warnings.size() && i < kReportedWarnings; ++i)
+        text += "\n" + formatFinding(*warnings[i]);
+    if (warnings.size() > kReportedWarnings)
+        text += "\n... and " + std::to_string(warnings.size() - kReportedWarnings) + " more";
+    return text;
+}
+
+} // namespace zub
