@@ -10,6 +10,7 @@
 #include "CsvReader.h"
 #include "ReadTeamFile.h"
 #include "SeasonBuilder.h"
+#include "StatsTableLoad.h"
 #include "TeamCsv.h"
 #include "TeamCsvRow.h"
 #include "WriteTeamFile.h"
@@ -287,6 +288,25 @@ void buildSeasonBench(benchmark::State& state) {
     state.counters["teams"] = static_cast<double>(buildSeason(battingTable(kSmallTable)).size());
 }
 
+// The Choose a Team list of the whole table, as the window's Load makes it
+// before the dialog opens: one read of the table, its teams in the list's
+// order and text.
+void chooseTeamListBench(benchmark::State& state) {
+    const std::string table = battingTable(kSmallTable);
+    const std::size_t teams = StatsTableLoad(table).teams().size();
+    if (teams < kSmallTable / (kBattingTeams * kBattingRowsPerTeam) * kBattingTeams) {
+        state.SkipWithError("the batting table lists too few teams");
+        return;
+    }
+    SideBySide timing({"libcsv"});
+    for (auto _ : state)
+        timing.iteration(state, {[&] { benchmark::DoNotOptimize(bareLibcsv(table)); }},
+                         [&] { benchmark::DoNotOptimize(StatsTableLoad(table).teams().size()); });
+    timing.report(state);
+    state.counters["teams"] = static_cast<double>(teams);
+    state.counters["table_MiB"] = fileMiB(table);
+}
+
 // The build keeps one team's totals whatever the table's length: its peak
 // is the same for four times the rows.
 void buildPeakMemory(benchmark::State& state) {
@@ -323,6 +343,7 @@ void registerAll() {
     large(benchmark::RegisterBenchmark("ImportTeamCsv/1M_lines", importBench));
     large(benchmark::RegisterBenchmark("BuildFromTable/100k_rows", buildOneBench));
     large(benchmark::RegisterBenchmark("BuildSeason/100k_rows", buildSeasonBench));
+    large(benchmark::RegisterBenchmark("ChooseTeamList/100k_rows", chooseTeamListBench));
 }
 
 } // namespace

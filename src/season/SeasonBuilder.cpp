@@ -241,6 +241,8 @@ void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
 
     TeamTotals& team = teamOf(*id, fields, row);
     team.hasPlayers = true;
+    if (m_options.teamsOnly)
+        return;
     if (m_people.given && columns.has(Stat::PlayerId)) {
         ++m_idRows;
         if (m_people.byId.contains(playerId)) {

@@ -19,6 +19,9 @@ struct BuildOptions {
     std::optional<int> year;         // rows of other years are skipped
     std::optional<std::string> team; // compared without case with teamID or Team
     bool verbose = false;            // keep the notes too, not only errors and warnings
+    // Only the teams, for a list to choose from: no player's totals are
+    // kept, so a build gives a team without players.
+    bool teamsOnly = false;
 };
 
 // One team of one season as the tables name it. Teams are told apart by year

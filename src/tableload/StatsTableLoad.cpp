@@ -89,7 +89,9 @@ std::vector<std::string> tablesBeside(const std::string& loaded) {
 } // namespace
 
 StatsTableLoad::StatsTableLoad(std::string fileName) : m_fileName(std::move(fileName)) {
-    SeasonBuilder builder{BuildOptions{}};
+    BuildOptions options;
+    options.teamsOnly = true;
+    SeasonBuilder builder(std::move(options));
     readTable(builder, m_fileName);
     m_teams = teamChoiceLines(builder.teams());
     if (m_teams.empty())
