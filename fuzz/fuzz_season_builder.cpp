@@ -4,8 +4,9 @@
 // (batting, pitching, people, fielding, appearances, teams) and from any
 // bytes, rows of any fields, any choice of year and team. It never crashes,
 // every line of every team it builds has its layout's length (98
-// characters for a batter, 81 for a pitcher), and a batter's Gam-P columns
-// are blank or a count and a code.
+// characters for a batter, 81 for a pitcher), a batter's Gam-P columns
+// are blank or a count and a code, and a build that keeps only the teams,
+// for a list to choose from, lists the same teams.
 //
 // The input: options, then tables, each a header and rows of fields.
 
@@ -65,6 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.verbose = input.byte() & 1;
 
     zub::SeasonBuilder builder(options);
+    zub::BuildOptions listOptions = options;
+    listOptions.teamsOnly = true;
+    zub::SeasonBuilder list(listOptions);
     const int tables = 1 + input.below(3);
     for (int t = 0; t < tables && !input.done(); ++t) {
         std::vector<std::string> header(static_cast<std::size_t>(1 + input.below(10)));
@@ -75,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const std::invalid_argument&) {
             continue;
         }
+        list.beginTable("t" + std::to_string(t), header);
         const int rows = input.below(40);
         std::vector<std::string> fields;
         for (int r = 0; r < rows && !input.done(); ++r) {
@@ -82,9 +87,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (std::string& f : fields)
                 f = field(input);
             builder.addRow(fields, r + 2);
+            list.addRow(fields, r + 2);
         }
         builder.endTable();
+        list.endTable();
     }
+    const std::vector<zub::TeamKey> teams = builder.teams();
+    const std::vector<zub::TeamKey> listed = list.teams();
+    FUZZ_CHECK(listed.size() == teams.size());
+    for (std::size_t i = 0; i < teams.size() && i < listed.size(); ++i)
+        FUZZ_CHECK(listed[i] == teams[i] && listed[i].league == teams[i].league &&
+                   listed[i].division == teams[i].division && listed[i].name == teams[i].name);
 
     const auto check = [](const zub::BuiltTeam& team) {
         FUZZ_CHECK(team.lines.empty() || team.lines.size() == 37);
