@@ -49,14 +49,13 @@ void readTable(SeasonBuilder& builder, const std::string& fileName) {
     builder.endTable();
 }
 
-// The tables beside `loaded` that the build takes: people tables first, so
-// that their names serve every other table, then the statistics by name.
-std::vector<std::string> tablesBeside(const std::string& loaded) {
+// The tables beside `loaded` that the build takes, each known by its
+// header; a file that is no statistics table is left out.
+template <typename Beside> Beside tablesBeside(const std::string& loaded) {
     const std::string folder = loaded.substr(0, nameStart(loaded));
     std::vector<std::string> names = filesInFolder(folder);
     std::sort(names.begin(), names.end());
-    std::vector<std::string> people;
-    std::vector<std::string> stats;
+    Beside beside;
     for (const std::string& name : names) {
         const std::string path = folder + name;
         if (!namesTable(name) || path == loaded || sameFile(path, loaded))
@@ -65,14 +64,34 @@ std::vector<std::string> tablesBeside(const std::string& loaded) {
         if (!header)
             continue;
         try {
-            (mapStatsColumns(*header).kind == TableKind::People ? people : stats).push_back(path);
+            switch (mapStatsColumns(*header).kind) {
+            case TableKind::People:
+                beside.people.push_back(path);
+                break;
+            case TableKind::Teams:
+                beside.teams.push_back(path);
+                break;
+            default:
+                beside.stats.push_back(path);
+                break;
+            }
         } catch (const std::invalid_argument&) {
             // No statistics table: a team's own table, say, or another list.
         }
     }
-    people.push_back(loaded);
-    people.insert(people.end(), stats.begin(), stats.end());
-    return people;
+    return beside;
+}
+
+bool namesNoTeamOfItsOwn(const std::string& fileName) {
+    const std::optional<std::vector<std::string>> header = headerRow(fileName);
+    if (!header)
+        return false;
+    try {
+        const TableKind kind = mapStatsColumns(*header).kind;
+        return kind == TableKind::Fielding || kind == TableKind::Appearances;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
 }
 
 // The build's first error, naming the loaded table when it names none.
@@ -88,11 +107,17 @@ std::vector<std::string> tablesBeside(const std::string& loaded) {
 
 } // namespace
 
-StatsTableLoad::StatsTableLoad(std::string fileName) : m_fileName(std::move(fileName)) {
+StatsTableLoad::StatsTableLoad(std::string fileName)
+    : m_fileName(std::move(fileName)), m_beside(tablesBeside<Beside>(m_fileName)) {
     BuildOptions options;
     options.teamsOnly = true;
     SeasonBuilder builder(std::move(options));
     readTable(builder, m_fileName);
+    if (namesNoTeamOfItsOwn(m_fileName))
+        for (const std::string& table : m_beside.stats)
+            readTable(builder, table);
+    for (const std::string& table : m_beside.teams)
+        readTable(builder, table);
     m_teams = teamChoiceLines(builder.teams());
     if (m_teams.empty())
         throwFirstError(builder.buildOne().findings, m_fileName);
@@ -105,7 +130,10 @@ LoadedTeam StatsTableLoad::build(const TeamKey& key) const {
         options.team = key.team;
     SeasonBuilder builder(std::move(options));
     LoadedTeam out;
-    out.tables = tablesBeside(m_fileName);
+    out.tables = m_beside.people;
+    out.tables.push_back(m_fileName);
+    out.tables.insert(out.tables.end(), m_beside.stats.begin(), m_beside.stats.end());
+    out.tables.insert(out.tables.end(), m_beside.teams.begin(), m_beside.teams.end());
     for (const std::string& table : out.tables)
         readTable(builder, table);
     out.team = builder.build(key);

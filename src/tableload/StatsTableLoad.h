@@ -17,15 +17,17 @@ namespace zub {
 struct LoadedTeam {
     BuiltTeam team;
     // The tables read into the build, as named to the reads: the people
-    // tables, the loaded table, then the others by name.
+    // tables, the loaded table, then the others by name, teams tables last.
     std::vector<std::string> tables;
 };
 
 class StatsTableLoad {
 public:
-    // Reads the table and lists its teams. Throws what readCsvFile throws,
-    // FindingError naming the file for a header the build refuses and for a
-    // table that holds no team.
+    // Reads the table and lists its teams, named by the teams tables beside
+    // it. A fielding or appearances table names no team of its own: its
+    // list is the teams of the statistics tables beside it. Throws what
+    // readCsvFile throws, FindingError naming the file for a header the
+    // build refuses and for a table that holds no team.
     explicit StatsTableLoad(std::string fileName);
 
     const std::string& fileName() const { return m_fileName; }
@@ -41,6 +43,12 @@ public:
 
 private:
     std::string m_fileName;
+    // The tables beside it that the build takes, by kind.
+    struct Beside {
+        std::vector<std::string> people;
+        std::vector<std::string> teams;
+        std::vector<std::string> stats;
+    } m_beside;
     std::vector<TeamChoiceLine> m_teams;
 };
 

@@ -30,6 +30,8 @@ std::string lineText(const TeamKey& key) {
         parts.push_back(std::to_string(*key.year));
     if (!key.team.empty())
         parts.push_back(key.team);
+    if (!key.name.empty())
+        parts.push_back(key.name);
     std::string league = key.league;
     if (!key.division.empty())
         league += (league.empty() ? "" : " ") + divisionName(key.division);

@@ -14,8 +14,8 @@ namespace zub {
 
 struct TeamChoiceLine {
     TeamKey key;
-    // UTF-8: "1984  CHN  NL East" — year, team, league and division, each
-    // part only where the tables give it.
+    // UTF-8: "1984  CHN  Chicago Cubs  NL East" — year, team code, name,
+    // league and division, each part only where the tables give it.
     std::string text;
 };
 

@@ -39,13 +39,23 @@ std::vector<std::string> texts(const StatsTableLoad& load) {
     return out;
 }
 
-TEST_F(StatsTableLoadTest, TheTeamsOfTheLoadedTableAloneNewestFirst) {
+TEST_F(StatsTableLoadTest, TheTeamsOfTheLoadedTableNamedByTheTeamsTableBeside) {
     const std::string batting = write("Batting.csv", kBatting);
-    // A table beside it adds no team to the list.
+    // A statistics table beside it adds no team to the list.
     write("Pitching.csv", "playerID,yearID,teamID,lgID,W,IPouts\nx,2011,NYA,AL,1,3\n");
-    const StatsTableLoad load(batting);
-    EXPECT_EQ(texts(load),
-              (std::vector<std::string>{"1984  CHN  NL", "1984  SDN  NL", "1983  CHN  NL"}));
+    write("Teams.csv", "yearID,lgID,teamID,franchID,divID,name\n"
+                       "1984,NL,CHN,CHC,E,Chicago Cubs\n"
+                       "2011,AL,NYA,NYY,E,New York Yankees\n");
+    EXPECT_EQ(texts(StatsTableLoad(batting)),
+              (std::vector<std::string>{"1984  CHN  Chicago Cubs  NL East", "1984  SDN  NL",
+                                        "1983  CHN  NL"}));
+    // A fielding table names no team of its own: the tables beside it do.
+    const std::string fielding = write("Fielding.csv", "playerID,yearID,stint,teamID,lgID,POS,G,E\n"
+                                                       "sandbry01,1984,1,CHN,NL,2B,156,6\n");
+    EXPECT_EQ(texts(StatsTableLoad(fielding)),
+              (std::vector<std::string>{"2011  NYA  New York Yankees  AL East",
+                                        "1984  CHN  Chicago Cubs  NL East", "1984  SDN  NL",
+                                        "1983  CHN  NL"}));
 }
 
 TEST_F(StatsTableLoadTest, TheBuildTakesTheStatisticsTablesBesideTheLoadedOne) {
@@ -72,9 +82,11 @@ TEST_F(StatsTableLoadTest, TheBuildTakesTheStatisticsTablesBesideTheLoadedOne) {
 }
 
 TEST_F(StatsTableLoadTest, TheBoxListsTheWarningsAfterWhatWasBuilt) {
-    std::string many = "playerID,yearID,teamID,AB\n";
+    // Each row of a year that is none is skipped with a warning; the IDs
+    // standing in for names are one more.
+    std::string many = "playerID,yearID,teamID,AB\np1,1984,CHN,10\n";
     for (int i = 0; i < 22; ++i)
-        many += "p" + std::to_string(100 + i) + ",1984,CHN," + std::to_string(10 + i) + "\n";
+        many += "p" + std::to_string(100 + i) + ",19x4,CHN,1\n";
     many += "q1,1984,NYN,5\n";
     const std::string table = write("many.csv", many);
     const StatsTableLoad load(table);
@@ -83,9 +95,9 @@ TEST_F(StatsTableLoadTest, TheBoxListsTheWarningsAfterWhatWasBuilt) {
     const std::string head = "Built 1984  CHN from many.csv in " + dir.string() + "/.\n\n";
     ASSERT_EQ(report.rfind(head, 0), 0u);
     const std::string warnings = report.substr(head.size());
-    EXPECT_EQ(warnings.rfind("22 warnings:\n" + table + ":2: warning: ", 0), 0u);
+    EXPECT_EQ(warnings.rfind("23 warnings:\n" + table + ":3: warning: yearID: row skipped", 0), 0u);
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 21);
-    EXPECT_TRUE(warnings.ends_with("\n... and 2 more"));
+    EXPECT_TRUE(warnings.ends_with("\n... and 3 more"));
 }
 
 TEST_F(StatsTableLoadTest, WhatGivesNoRosterIsAFindingOfItsFile) {
@@ -95,7 +107,8 @@ TEST_F(StatsTableLoadTest, WhatGivesNoRosterIsAFindingOfItsFile) {
         std::string beside; // Other.csv, beside the loaded table
         std::string what;   // after the file's name
     } cases[] = {
-        {"NoStatisticsTable", "playerID,color\nx,red\n", "", "Load.csv: error: neither"},
+        {"NoStatisticsTable", "playerID,color\nx,red\n", "",
+         "Load.csv: error: not a statistics table"},
         {"NoRows", "playerID,yearID,teamID,AB\n", "",
          "Load.csv: error: the tables hold no players"},
         {"PeopleOnly", kPeople, "", "Load.csv: error: the tables hold no players"},

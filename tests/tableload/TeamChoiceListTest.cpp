@@ -16,16 +16,18 @@ TEST(TeamChoiceList, LinesNewestSeasonFirstEachPartWhereTheTablesGiveIt) {
     // As the builder gives them: by year, then team; a team without a year
     // first.
     const std::vector<TeamKey> keys = {
-        {std::nullopt, "Cubs", "", ""}, {1984, "CHN", "NL", "E"}, {1984, "SDN", "NL", "W"},
-        {2011, "CHA", "AL", "C"},       {2011, "CHN", "NL", ""},  {2011, "XXX", "", "N"},
+        {std::nullopt, "Cubs", "", "", ""}, {1984, "CHN", "NL", "E", "Chicago Cubs"},
+        {1984, "SDN", "NL", "W", ""},       {2011, "CHA", "AL", "C", "Chicago White Sox"},
+        {2011, "CHN", "NL", "", ""},        {2011, "XXX", "", "N", ""},
     };
     std::vector<std::string> texts;
     for (const TeamChoiceLine& line : teamChoiceLines(keys))
         texts.push_back(line.text);
     EXPECT_EQ(texts,
-              (std::vector<std::string>{"2011  CHA  AL Central", "2011  CHN  NL", "2011  XXX  N",
-                                        "1984  CHN  NL East", "1984  SDN  NL West", "Cubs"}));
-    EXPECT_EQ(teamChoiceLines(keys).front().key, (TeamKey{2011, "CHA", "AL", "C"}));
+              (std::vector<std::string>{"2011  CHA  Chicago White Sox  AL Central", "2011  CHN  NL",
+                                        "2011  XXX  N", "1984  CHN  Chicago Cubs  NL East",
+                                        "1984  SDN  NL West", "Cubs"}));
+    EXPECT_EQ(teamChoiceLines(keys).front().key.name, "Chicago White Sox");
 }
 
 TEST(TeamChoiceList, EveryTypedWordMustBeInTheLineInAnyLetterCase) {
@@ -52,7 +54,7 @@ TEST(TeamChoiceList, EveryTypedWordMustBeInTheLineInAnyLetterCase) {
 
 TEST(TeamChoiceList, TheFilterKeepsTheMatchingLinesInOrder) {
     const std::vector<TeamChoiceLine> lines = teamChoiceLines(
-        {{1984, "CHN", "NL", "E"}, {1984, "NYN", "NL", "E"}, {2011, "CHN", "NL", "C"}});
+        {{1984, "CHN", "NL", "E", ""}, {1984, "NYN", "NL", "E", ""}, {2011, "CHN", "NL", "C", ""}});
     EXPECT_EQ(filterTeamChoice(lines, "chn"), (std::vector<std::size_t>{0, 1}));
     EXPECT_EQ(filterTeamChoice(lines, "east"), (std::vector<std::size_t>{1, 2}));
     EXPECT_EQ(filterTeamChoice(lines, "1985"), (std::vector<std::size_t>{}));
