@@ -15,6 +15,9 @@ std::string_view trimmed(std::string_view text, std::string_view around = " ");
 
 // Whether `a` and `b` are the same text but for the case of ASCII letters.
 bool sameIgnoringCase(std::string_view a, std::string_view b);
+// Whether `text` ends in `end` but for the case of ASCII letters (a file
+// name's extension).
+bool endsWithIgnoringCase(std::string_view text, std::string_view end);
 // Whether `a` comes before `b`, byte by byte, ASCII letters taken as lower
 // case.
 bool lessIgnoringCase(std::string_view a, std::string_view b);

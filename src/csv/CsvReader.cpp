@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <new>
 #include <optional>
 
@@ -356,24 +357,52 @@ void readCsvText(std::string_view text, const std::string& fileName,
     reader.finish();
 }
 
-void readCsvFile(const std::string& fileName, const CsvReader::RowHandler& onRow) {
-    constexpr std::size_t kPiece = 256 << 10;
+namespace {
+
+// Feeds the file to the reader piece by piece, until its end, until `done`
+// turns true after a piece, or once `most` bytes are read. Whether the
+// file's end was reached.
+bool feedFile(const std::string& fileName, CsvReader& reader, std::size_t piece, std::uint64_t most,
+              const bool& done) {
     InputFile file;
     if (!file.open(fileName))
         throw EFOpenError(fileName, file.failure());
-    CsvReader reader(fileName, onRow);
-    std::string piece(kPiece, '\0');
-    std::uint64_t offset = 0;
-    for (;;) {
-        const std::optional<std::size_t> got = file.readAt(offset, piece.data(), piece.size());
+    std::string bytes(piece, '\0');
+    for (std::uint64_t offset = 0; !done && offset < most;) {
+        const std::optional<std::size_t> got = file.readAt(offset, bytes.data(), bytes.size());
         if (!got)
             throw EFOpenError(fileName);
         if (*got == 0)
-            break;
-        reader.feed(std::string_view(piece).substr(0, *got));
+            return true;
+        reader.feed(std::string_view(bytes).substr(0, *got));
         offset += *got;
     }
+    return false;
+}
+
+} // namespace
+
+void readCsvFile(const std::string& fileName, const CsvReader::RowHandler& onRow) {
+    constexpr std::size_t kPiece = 256 << 10;
+    CsvReader reader(fileName, onRow);
+    const bool never = false;
+    feedFile(fileName, reader, kPiece, std::numeric_limits<std::uint64_t>::max(), never);
     reader.finish();
+}
+
+std::optional<std::vector<std::string>> readCsvHeader(const std::string& fileName,
+                                                      std::uint64_t most) {
+    constexpr std::size_t kPiece = 64 << 10;
+    std::optional<std::vector<std::string>> header;
+    bool done = false;
+    CsvReader reader(fileName, [&](std::size_t, std::vector<std::string>& fields) {
+        if (!done)
+            header = std::move(fields);
+        done = true;
+    });
+    if (feedFile(fileName, reader, kPiece, most, done) && !done)
+        reader.finish();
+    return header;
 }
 
 } // namespace zub

@@ -35,8 +35,10 @@
 #include "CsvError.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,5 +100,11 @@ void readCsvText(std::string_view text, const std::string& fileName,
 // opened or read (as the team files: only a regular file is opened), and
 // CsvError as CsvReader does.
 void readCsvFile(const std::string& fileName, const CsvReader::RowHandler& onRow);
+
+// The first row of a file, read no further than it ends (and no further
+// than `most` bytes: none when it has not ended by then, or the file has no
+// row). Throws as readCsvFile does.
+std::optional<std::vector<std::string>> readCsvHeader(const std::string& fileName,
+                                                      std::uint64_t most = 1 << 20);
 
 } // namespace zub

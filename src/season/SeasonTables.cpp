@@ -6,6 +6,7 @@
 #include "CsvReader.h"
 #include "Errors.h"
 #include "FindingError.h"
+#include "Utf8Path.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -50,15 +51,6 @@ SeasonBuilder readSeasonTables(const std::vector<std::string>& tables, const std
 
 namespace {
 
-std::filesystem::path pathOf(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string utf8Of(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 // The CSV files of a folder, by name.
 std::vector<std::string> tablesIn(const std::string& folder) {
     std::vector<std::string> out;
@@ -66,8 +58,7 @@ std::vector<std::string> tablesIn(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(pathOf(folder), error)) {
         std::error_code ignored;
         const std::string name = utf8Of(entry.path().filename());
-        if (entry.is_regular_file(ignored) && name.size() > 4 &&
-            sameIgnoringCase(std::string_view(name).substr(name.size() - 4), ".csv"))
+        if (entry.is_regular_file(ignored) && name.size() > 4 && endsWithIgnoringCase(name, ".csv"))
             out.push_back(utf8Of(entry.path()));
     }
     if (error)

@@ -29,17 +29,11 @@ std::size_t nameStart(std::string_view path) {
 
 // A table's first row, or none when it has none or is no CSV that far.
 std::optional<std::vector<std::string>> headerRow(const std::string& fileName) {
-    struct HeaderRead {};
-    std::optional<std::vector<std::string>> header;
     try {
-        readCsvFile(fileName, [&](std::size_t, std::vector<std::string>& fields) {
-            header = std::move(fields);
-            throw HeaderRead{};
-        });
-    } catch (const HeaderRead&) {
+        return readCsvHeader(fileName);
     } catch (const Error&) {
+        return std::nullopt;
     }
-    return header;
 }
 
 void readTable(SeasonBuilder& builder, const std::string& fileName) {

@@ -19,10 +19,7 @@ TeamChoiceError::TeamChoiceError(Finding finding, TeamChoice choice)
     : FindingError(std::move(finding)), m_choice(std::move(choice)) {}
 
 bool namesTable(std::string_view fileName) {
-    constexpr std::string_view kExtension = ".csv";
-    if (fileName.size() < kExtension.size())
-        return false;
-    return sameIgnoringCase(fileName.substr(fileName.size() - kExtension.size()), kExtension);
+    return endsWithIgnoringCase(fileName, ".csv");
 }
 
 SpreadsheetKind spreadsheetKindOf(const std::string& fileName) {
@@ -30,38 +27,17 @@ SpreadsheetKind spreadsheetKindOf(const std::string& fileName) {
     // The read ends once the first row is known, and after its first
     // megabyte at the latest: a team file of one endless line is not read
     // whole for its first row.
-    constexpr std::size_t kPiece = 64 << 10;
-    constexpr std::uint64_t kMost = 1 << 20;
-    struct HeaderRead {};
-    std::vector<std::string> header;
+    std::optional<std::vector<std::string>> header;
     try {
-        InputFile file;
-        if (!file.open(fileName))
-            throw EFOpenError(fileName, file.failure());
-        CsvReader reader(fileName, [&](std::size_t, std::vector<std::string>& fields) {
-            header = std::move(fields);
-            throw HeaderRead{};
-        });
-        std::string piece(kPiece, '\0');
-        for (std::uint64_t offset = 0;;) {
-            if (offset >= kMost)
-                return named ? SpreadsheetKind::OtherTable : SpreadsheetKind::None;
-            const std::optional<std::size_t> got = file.readAt(offset, piece.data(), piece.size());
-            if (!got)
-                throw EFOpenError(fileName);
-            if (*got == 0)
-                break;
-            reader.feed(std::string_view(piece).substr(0, *got));
-            offset += *got;
-        }
-        reader.finish();
-    } catch (const HeaderRead&) {
+        header = readCsvHeader(fileName, 1 << 20);
     } catch (const Error&) {
         if (named)
             throw;
         return SpreadsheetKind::None;
     }
-    if (looksLikeTeamCsv(header))
+    if (!header)
+        return named ? SpreadsheetKind::OtherTable : SpreadsheetKind::None;
+    if (looksLikeTeamCsv(*header))
         return SpreadsheetKind::TeamTable;
     return named ? SpreadsheetKind::OtherTable : SpreadsheetKind::None;
 }

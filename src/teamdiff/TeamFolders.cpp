@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "TeamFolders.h"
 
+#include "AsciiText.h"
 #include "Errors.h"
+#include "Utf8Path.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -16,23 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path pathOf(const std::string& utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string utf8Of(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
+// A team file's name: something before ".dat", in any letter case.
 bool isTeamFileName(std::string_view name) {
     constexpr std::string_view kExtension = ".dat";
-    if (name.size() <= kExtension.size())
-        return false;
-    const std::string_view end = name.substr(name.size() - kExtension.size());
-    return std::equal(end.begin(), end.end(), kExtension.begin(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == y;
-    });
+    return name.size() > kExtension.size() && endsWithIgnoringCase(name, kExtension);
 }
 
 std::vector<std::string> teamFilesIn(const std::string& folder) {

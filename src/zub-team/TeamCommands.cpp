@@ -17,6 +17,7 @@
 #include "TeamFormat.h"
 #include "TeamSource.h"
 #include "TeamTool.h"
+#include "Utf8Path.h"
 #include "WriteTeamFile.h"
 
 #include <algorithm>
@@ -230,17 +231,6 @@ int runDiff(const std::string& a, const std::string& b, bool brief, std::ostream
 namespace zub {
 
 namespace {
-
-// Paths in UTF-8, as every file name here is (on Windows the command line
-// comes in UTF-8 too).
-std::filesystem::path pathOf(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string utf8Of(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 // A word of a command line as a shell takes it: quoted where it holds
 // anything but letters, digits and . / _ - : (a path with spaces).
