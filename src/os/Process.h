@@ -69,4 +69,10 @@ private:
 // a person watching, not for a file or pipe).
 bool standardErrorIsTerminal();
 
+// A word of a command for the user to paste into the system's shell: as it
+// is where that shell takes it whole, else quoted as that shell quotes (a
+// path with spaces; on POSIX systems, any character but a letter, a digit
+// and . / _ - :).
+std::string commandLineWord(const std::string& word);
+
 } // namespace zub

@@ -232,28 +232,13 @@ namespace zub {
 
 namespace {
 
-// A word of a command line as a shell takes it: quoted where it holds
-// anything but letters, digits and . / _ - : (a path with spaces).
-std::string shellWord(const std::string& word) {
-    const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) ||
-               std::string_view("./_-:").find(c) != std::string_view::npos;
-    });
-    if (plain)
-        return word;
-    std::string out = "'";
-    for (char c : word)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
 // The tables as the user named them, for a command to paste.
 std::string tablesNamed(const BuildRequest& request) {
     std::string out;
     for (const std::string& table : request.tables)
-        out += (out.empty() ? "" : " ") + shellWord(table);
+        out += (out.empty() ? "" : " ") + commandLineWord(table);
     if (!request.people.empty())
-        out += " --people " + shellWord(request.people);
+        out += " --people " + commandLineWord(request.people);
     return out;
 }
 
@@ -381,8 +366,7 @@ int runBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) 
     // A season chosen and no team: an output not named as a team file
     // (NAME.dat) stands for a folder.
     const auto namedAsTeamFile = [](const std::string& name) {
-        return name.size() > 4 &&
-               sameIgnoringCase(std::string_view(name).substr(name.size() - 4), ".dat");
+        return name.size() > 4 && endsWithIgnoringCase(name, ".dat");
     };
     if (!toFolder && request.options.year && !request.options.team && keys.size() > 1 &&
         !namedAsTeamFile(request.output))

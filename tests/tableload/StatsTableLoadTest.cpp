@@ -78,7 +78,7 @@ TEST_F(StatsTableLoadTest, TheBuildTakesTheStatisticsTablesBesideTheLoadedOne) {
     EXPECT_EQ(lines[11].substr(0, 20), "10       Sutcliffe, ");
     EXPECT_EQ(loadedTeamReport(loaded), "Built 1984  CHN  NL from People.csv, Batting.csv and "
                                         "Pitching.csv in " +
-                                            (dir.string() + "/") + ".");
+                                            (dir / "").string() + ".");
 }
 
 TEST_F(StatsTableLoadTest, TheBoxListsTheWarningsAfterWhatWasBuilt) {
@@ -92,7 +92,7 @@ TEST_F(StatsTableLoadTest, TheBoxListsTheWarningsAfterWhatWasBuilt) {
     const StatsTableLoad load(table);
     const std::string report = loadedTeamReport(load.build(load.teams().front().key));
     SCOPED_TRACE(report);
-    const std::string head = "Built 1984  CHN from many.csv in " + dir.string() + "/.\n\n";
+    const std::string head = "Built 1984  CHN from many.csv in " + (dir / "").string() + ".\n\n";
     ASSERT_EQ(report.rfind(head, 0), 0u);
     const std::string warnings = report.substr(head.size());
     EXPECT_EQ(warnings.rfind("23 warnings:\n" + table + ":3: warning: yearID: row skipped", 0), 0u);

@@ -448,7 +448,7 @@ TEST_F(TeamTool, BuildAndTeamsReadADatabankFolder) {
                                     "smithjo01,John,Smith,R,R\n"
                                     "oldtim01,Old,Timer,R,R\n"
                                     "arm01,Strong,Arm,R,R\n");
-    writeBytes(at("db/notes.csv"), "when,what\nmonday,rain\n");
+    writeBytes((dir / "db" / "notes.csv").string(), "when,what\nmonday,rain\n");
 
     const Outcome teams = run({"teams", at("db")});
     EXPECT_EQ(teams.status, 0) << teams.err;
@@ -464,8 +464,9 @@ TEST_F(TeamTool, BuildAndTeamsReadADatabankFolder) {
     const Outcome season =
         run({"build", at("db"), "--year", "2011", "--verbose", "-o", at("season2011")});
     EXPECT_EQ(season.status, 0) << season.err;
-    EXPECT_NE(season.err.find(at("db/notes.csv") + ": note: not a statistics table"),
-              std::string::npos)
+    EXPECT_NE(
+        season.err.find((dir / "db" / "notes.csv").string() + ": note: not a statistics table"),
+        std::string::npos)
         << season.err;
     EXPECT_NE(season.out.find("2011MON.dat: 2 of 20 batters, 1 of 14 pitchers, 0 left out\n"),
               std::string::npos)
@@ -492,10 +493,11 @@ TEST_F(TeamTool, BuildAndTeamsReadADatabankFolder) {
     EXPECT_FALSE(fs::exists(at("empty")));
 
     // Named, a CSV that is no table is an error.
-    const Outcome named = run({"build", at("db/notes.csv"), "-o", at("x.dat")});
+    const Outcome named = run({"build", (dir / "db" / "notes.csv").string(), "-o", at("x.dat")});
     EXPECT_EQ(named.status, 1);
-    EXPECT_NE(named.err.find(at("db/notes.csv") + ": error: not a statistics table: its header "
-                                                  "has none of "),
+    EXPECT_NE(named.err.find((dir / "db" / "notes.csv").string() +
+                             ": error: not a statistics table: its header "
+                             "has none of "),
               std::string::npos)
         << named.err;
     EXPECT_FALSE(fs::exists(at("x.dat")));

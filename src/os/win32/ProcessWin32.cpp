@@ -115,4 +115,12 @@ bool standardErrorIsTerminal() {
     return _isatty(_fileno(stderr)) != 0;
 }
 
+// The command prompt and PowerShell both take a word in double quotes
+// whole; a file name holds no double quote to escape.
+std::string commandLineWord(const std::string& word) {
+    const bool plain =
+        !word.empty() && word.find_first_of(" \t&|<>^%()!;,=\"'`$@{}[]#") == std::string::npos;
+    return plain ? word : "\"" + word + "\"";
+}
+
 } // namespace zub
