@@ -5,10 +5,16 @@
 // the editor's reader cuts it (the findings other than framing are those of
 // the lines the reader gives), and a player line the one scan lets pass has
 // nothing the whole check would find.
+//
+// A line past the editor's limit (the input asks for long runs, see
+// RepeatedText.h) is the one error of that length and is checked only for
+// its place and its framing, with a few findings of a bounded size however
+// long it runs.
 
 #include "Errors.h"
 #include "FuzzCheck.h"
 #include "ModelLines.h"
+#include "RepeatedText.h"
 #include "TeamCheck.h"
 #include "TeamCheckFindings.h"
 #include "TeamCheckLayout.h"
@@ -39,10 +45,22 @@ bool sameFindings(const std::vector<zub::Finding>& a, const std::vector<zub::Fin
     return true;
 }
 
+// What the check may tell of a line past the editor's limit besides its
+// length: its place among the lines, and its line end or the text's end.
+bool ofPlaceOrFraming(zub::FindingKind kind) {
+    using K = zub::FindingKind;
+    return framing(kind) || kind == K::LineOrder || kind == K::SectionSize || kind == K::SlotNumber;
+}
+
+// A message quotes at most the bytes the check keeps of a line, each shown
+// in at most five characters ("0x1B "), and some words around them.
+constexpr std::size_t kMostMessage = 5 * (zub::kMaxLineLength + 1) + 200;
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string repeated = repeatedText(data, size);
+    const std::string_view text(repeated);
     const std::vector<zub::Finding> findings = zub::checkTeamText(text);
     const std::vector<std::string_view> model = modelLines(text);
 
@@ -54,15 +72,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!f.message.empty());
         FUZZ_CHECK(seen.insert({f.line, zub::kindOf(f)}).second);
         FUZZ_CHECK(!zub::formatFinding("f", f).empty());
+        FUZZ_CHECK(f.message.size() <= kMostMessage);
+        if (f.line > model.size() || model[f.line - 1].size() <= zub::kMaxLineLength) {
+            FUZZ_CHECK(zub::kindOf(f) != zub::FindingKind::EditorLimit);
+            continue;
+        }
+        FUZZ_CHECK(zub::kindOf(f) == zub::FindingKind::EditorLimit ||
+                   ofPlaceOrFraming(zub::kindOf(f)));
+        if (zub::kindOf(f) == zub::FindingKind::EditorLimit)
+            FUZZ_CHECK(f.column == zub::kMaxLineLength + 1);
     }
     FUZZ_CHECK(findings.empty() == false || !model.empty());
+    std::size_t longLines = 0;
+    for (const std::string_view line : model)
+        longLines += line.size() > zub::kMaxLineLength;
+    std::size_t limitFindings = 0;
+    for (const zub::Finding& f : findings)
+        limitFindings += zub::kindOf(f) == zub::FindingKind::EditorLimit;
+    FUZZ_CHECK(limitFindings == longLines);
 
     zub::LineStore lines;
     try {
         lines = zub::splitTeamText(text, "fuzz.dat");
     } catch (const zub::ELineTooLong&) {
+        FUZZ_CHECK(longLines > 0);
         return 0;
     }
+    FUZZ_CHECK(longLines == 0);
     FUZZ_CHECK(lines.size() == model.size());
     std::vector<zub::Finding> ofText;
     for (const zub::Finding& f : findings)
