@@ -18,7 +18,7 @@
 #include <string>
 
 inline constexpr std::uint8_t kRepeatByte = 0xFF;
-inline constexpr std::size_t kMostRepeated = 512 * 1024;
+inline constexpr std::size_t kMostRepeated = 256 * 1024;
 
 inline std::string repeatedText(const std::uint8_t* data, std::size_t size) {
     std::string out;

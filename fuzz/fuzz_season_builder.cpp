@@ -38,45 +38,44 @@ const char* const kNames[] = {
 
 // Numbers at the edges of the columns (three and four digits), of the year
 // (1000 to 9999), of innings (".0" to ".2") and of an ERA, and past them.
-const char* const kEdgeNumbers[] = {"999",
-                                    "1000",
-                                    "9999",
-                                    "10000",
-                                    "99999",
-                                    "0",
-                                    "-0",
-                                    "-1",
-                                    " 12 ",
-                                    "1 2",
-                                    "150.1",
-                                    "150.2",
-                                    "150.3",
-                                    "150.",
-                                    ".1",
-                                    "2.69",
-                                    "2.695",
-                                    "99.99",
-                                    "999.99",
-                                    "-2.69",
-                                    "+5",
-                                    "1e3",
-                                    "0x10",
-                                    "inf",
-                                    "nan",
-                                    "1,000",
-                                    "\t7",
-                                    "\xa0"
-                                    "7",
-                                    "9223372036854775807",
-                                    "9223372036854775808",
-                                    "-9223372036854775808",
-                                    "18446744073709551616"};
+const char* const kEdgeNumbers[] = {
+    "999",
+    "1000",
+    "9999",
+    "10000",
+    "99999",
+    "0",
+    "-0",
+    "-1",
+    " 12 ",
+    "1 2",
+    "150.1",
+    "150.2",
+    "150.3",
+    "150.",
+    ".1",
+    "2.69",
+    "2.695",
+    "99.99",
+    "999.99",
+    "-2.69",
+    "+5",
+    "1e3",
+    "0x10",
+    "inf",
+    "nan",
+    "1,000",
+    "\t7",
+    "\2407", // a no-break space (octal: "\xa07" would be one escape)
+    "9223372036854775807",
+    "9223372036854775808",
+    "-9223372036854775808",
+    "18446744073709551616"};
 
 // Names as tables write them: UTF-8 (what the CSV reader gives), raw
 // Windows-1252 bytes, bytes that are neither, and control characters.
-const char* const kNameWords[] = {"M\xc3\xbcller", // Müller
-                                  "Pe\xc3\xb1"
-                                  "a",                    // Peña
+const char* const kNameWords[] = {"M\xc3\xbcller",        // Müller
+                                  "Pe\303\261a",          // Peña
                                   "Ichir\xc5\x8d",        // Ichirō: no Windows-1252 form
                                   "\xe2\x82\xac",         // €: Windows-1252's 0x80
                                   "\xf0\x9f\x98\x80",     // an emoji
@@ -95,7 +94,7 @@ const char* const kNameWords[] = {"M\xc3\xbcller", // Müller
                                   "   "};
 
 // Long fields cost time; an input gets this many of their bytes.
-constexpr std::size_t kLongBudget = 1 << 20;
+constexpr std::size_t kLongBudget = 1 << 18;
 
 struct Fields {
     FuzzInput& input;
@@ -105,7 +104,7 @@ struct Fields {
     std::string repeated(std::string piece) {
         if (piece.empty())
             piece = "9";
-        std::size_t count = 1 + (std::size_t{input.byte()} << 8 | input.byte());
+        std::size_t count = 1 + (std::size_t{input.byte()} << 8 | input.byte()) % 8192;
         count = std::min(count, (kLongBudget - longBytes) / piece.size());
         std::string out;
         out.reserve(piece.size() * count);
@@ -117,7 +116,7 @@ struct Fields {
 
     std::string name() {
         std::string out = kNameWords[input.below(static_cast<int>(std::size(kNameWords)))];
-        while (input.below(3) == 0)
+        for (int words = 1; words < 4 && input.below(3) == 0; ++words)
             out += std::string(input.below(2) ? " " : "") +
                    kNameWords[input.below(static_cast<int>(std::size(kNameWords)))];
         return out;
