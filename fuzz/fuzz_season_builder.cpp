@@ -252,6 +252,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    listed[i].division == teams[i].division && listed[i].name == teams[i].name);
 
     checkMessages(builder.tableFindings());
+    checkMessages(list.tableFindings());
     const auto check = [](const zub::BuiltTeam& team) {
         checkMessages(team.findings);
         FUZZ_CHECK(team.lines.empty() || team.lines.size() == 37);
