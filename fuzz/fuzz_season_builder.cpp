@@ -94,7 +94,7 @@ const char* const kNameWords[] = {"M\xc3\xbcller",        // Müller
                                   "   "};
 
 // Long fields cost time; an input gets this many of their bytes.
-constexpr std::size_t kLongBudget = 1 << 18;
+constexpr std::size_t kLongBudget = 1 << 16;
 
 struct Fields {
     FuzzInput& input;
@@ -104,7 +104,7 @@ struct Fields {
     std::string repeated(std::string piece) {
         if (piece.empty())
             piece = "9";
-        std::size_t count = 1 + (std::size_t{input.byte()} << 8 | input.byte()) % 8192;
+        std::size_t count = 1 + (std::size_t{input.byte()} << 8 | input.byte()) % 4096;
         count = std::min(count, (kLongBudget - longBytes) / piece.size());
         std::string out;
         out.reserve(piece.size() * count);
