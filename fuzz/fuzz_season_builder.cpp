@@ -133,8 +133,11 @@ struct Fields {
     std::string field();
 };
 
+// The new kinds (5 to 8) a quarter of the time, so that rows still meet
+// on players and teams often enough to build them.
 std::string Fields::field() {
-    switch (input.below(9)) {
+    const int pick = input.below(16);
+    switch (pick >= 12 ? pick - 7 : pick % 5) {
     case 0:
         return std::to_string(input.below(12));
     case 4: {
