@@ -18,7 +18,9 @@
 #include <string>
 
 inline constexpr std::uint8_t kRepeatByte = 0xFF;
-inline constexpr std::size_t kMostRepeated = 256 * 1024;
+// Room for lines past the longest the editor keeps and for a few hundred
+// lines, small enough that the fuzzer still tries many inputs a second.
+inline constexpr std::size_t kMostRepeated = 32 * 1024;
 
 inline std::string repeatedText(const std::uint8_t* data, std::size_t size) {
     std::string out;
