@@ -7,6 +7,7 @@
 #include "Utf8.h"
 
 #include <QKeyEvent>
+#include <QPalette>
 
 namespace zub {
 
@@ -43,6 +44,14 @@ void TForm4::createControls() {
     Label1->setBuddy(Edit1);
     ListBox1 = new TListBox(this);
     ListBox1->setGeometry(8, 52, 304, 212);
+    // The focus stays in the filter field while the arrow keys move in the
+    // list, so the list is never the active control: its highlighted team
+    // is drawn as an active list draws it, or under some styles (Windows')
+    // it would hardly show which team Enter builds.
+    QPalette palette = ListBox1->palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    ListBox1->setPalette(palette);
     Edit1->setListKeysTarget(ListBox1);
     Button1 = new TButton(this, QStringLiteral("OK"), 190, 272, 57, 21);
     Button2 = new TButton(this, QStringLiteral("Cancel"), 255, 272, 57, 21);
