@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: MIT
 // The team table and the season build as zub-team runs them, beside their
 // floors in the same iterations: a plain copy of the same bytes for export
-// and import, a bare libcsv read and Python's csv module for the build; and
-// the peak memory of each in a fresh process.
+// and import, a plain read, a bare libcsv read and Python's csv module (Debian's
+// /usr/bin/python3 by its path) for the build; and the peak memory of each in
+// a fresh process.
 #include "BattingTable.h"
 #include "BenchSupport.h"
 
 #include "CsvReader.h"
 #include "ReadTeamFile.h"
 #include "SeasonBuilder.h"
+#include "SeasonTables.h"
 #include "StatsTableLoad.h"
 #include "TeamCsv.h"
 #include "TeamCsvRow.h"
@@ -63,18 +65,9 @@ void importTeam(const std::string& csvFile, const std::string& teamFile) {
     importTeamCsvFile(csvFile, teamFile);
 }
 
-// The table streamed row by row into the builder, its first row the header.
-SeasonBuilder readSeason(const std::string& table, BuildOptions options) {
-    SeasonBuilder builder(std::move(options));
-    const std::string name = std::filesystem::path(table).filename().string();
-    readCsvFile(table, [&](std::size_t row, std::vector<std::string>& fields) {
-        if (row == 1)
-            builder.beginTable(name, fields);
-        else
-            builder.addRow(fields, static_cast<long>(row));
-    });
-    builder.endTable();
-    return builder;
+// The table read into the builder as zub-team build reads its tables.
+SeasonBuilder readSeason(const std::string& table, const BuildOptions& options) {
+    return readSeasonPaths({table}, {}, options);
 }
 
 BuiltTeam buildTeam(const std::string& table) {
@@ -128,12 +121,16 @@ CsvCounts bareLibcsv(const std::string& path) {
     return counts;
 }
 
+// Debian's own Python by its path: a python3 found on PATH may be a version
+// manager's shim that costs more to start than the read.
+constexpr const char kPython[] = "/usr/bin/python3";
+
 void pythonCsv(const std::string& path) {
-    if (childPeakMiB("python3", {"python3", "-c",
-                                 "import csv,sys\n"
-                                 "for r in csv.reader(open(sys.argv[1], newline=\"\")): pass",
-                                 path}) < 0)
-        throw std::runtime_error("python3 failed to read " + path);
+    if (childPeakMiB(kPython, {kPython, "-c",
+                               "import csv,sys\n"
+                               "for r in csv.reader(open(sys.argv[1], newline=\"\")): pass",
+                               path}) < 0)
+        throw std::runtime_error(std::string(kPython) + " failed to read " + path);
 }
 
 // ---- Fresh processes for peak memory ----
@@ -269,12 +266,13 @@ template <typename Build> void buildBench(benchmark::State& state, Build build) 
         state.SkipWithError("the batting table gives no team, or has another shape");
         return;
     }
-    SideBySide timing({"libcsv", "python_csv"});
+    SideBySide timing({"read", "libcsv", "python_csv"});
     for (auto _ : state)
-        timing.iteration(
-            state,
-            {[&] { benchmark::DoNotOptimize(bareLibcsv(table)); }, [&] { pythonCsv(table); }},
-            [&] { benchmark::DoNotOptimize(build(table)); });
+        timing.iteration(state,
+                         {[&] { benchmark::DoNotOptimize(plainRead(table)); },
+                          [&] { benchmark::DoNotOptimize(bareLibcsv(table)); },
+                          [&] { pythonCsv(table); }},
+                         [&] { benchmark::DoNotOptimize(build(table)); });
     timing.report(state);
     state.counters["table_MiB"] = fileMiB(table);
 }
