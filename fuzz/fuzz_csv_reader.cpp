@@ -19,7 +19,9 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -28,24 +30,42 @@ using Rows = std::vector<std::vector<std::string>>;
 
 struct Outcome {
     Rows rows;
+    std::vector<std::size_t> numbers;
     std::string error;
     bool operator==(const Outcome&) const = default;
 };
 
 constexpr std::size_t kFar = 64 << 10;
 
+// The rows turned away by their second field (one that begins with an odd
+// digit): by the handler alone, or by the reader's scan before it.
+enum class Turned { None, ByHandler, ByScan };
+
+bool mayWant(std::string_view second) {
+    return second.empty() || std::string_view("13579").find(second[0]) == std::string_view::npos;
+}
+
 // Pieces of 1 byte to 128 KiB, sizes spread evenly over their powers of 2;
 // a seed of 0 gives the whole text at once.
-Outcome readAll(const std::string& text, std::uint32_t seed, zub::CsvLimits limits) {
+Outcome readAll(const std::string& text, std::uint32_t seed, zub::CsvLimits limits,
+                Turned turned = Turned::None) {
     Outcome out;
+    zub::CsvReader* self = nullptr;
     zub::CsvReader reader(
         "fuzz.csv",
-        [&](std::size_t, std::vector<std::string>& fields) {
+        [&](std::size_t number, std::vector<std::string>& fields) {
             FUZZ_CHECK(!fields.empty());
             FUZZ_CHECK(fields.size() <= limits.rowFields);
+            if (number == 1 && turned == Turned::ByScan)
+                self->skipRowsUnless(
+                    {{1}, [](std::span<const std::string_view> f) { return mayWant(f[0]); }});
+            if (number > 1 && turned != Turned::None && fields.size() > 1 && !mayWant(fields[1]))
+                return;
             out.rows.push_back(fields);
+            out.numbers.push_back(number);
         },
         limits);
+    self = &reader;
     std::minstd_rand random(seed);
     try {
         for (std::size_t at = 0; at < text.size();) {
@@ -116,6 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Outcome whole = readAll(text, 0, limits);
     FUZZ_CHECK(readAll(text, seed, limits) == whole);
+    // The scan skips only rows the handler turns away, and keeps the
+    // numbers and messages of the rest.
+    const Outcome handled = readAll(text, 0, limits, Turned::ByHandler);
+    FUZZ_CHECK(readAll(text, 0, limits, Turned::ByScan) == handled);
+    FUZZ_CHECK(readAll(text, seed, limits, Turned::ByScan) == handled);
     if (!whole.error.empty())
         return 0;
 

@@ -82,6 +82,29 @@ struct CsvReader::State {
 
     std::exception_ptr error;
 
+    // The scan of rows before they are split (CsvRowFilter): it follows
+    // libcsv's own states for quotes, so it ends a row where libcsv does.
+    enum class ScanState { FieldStart, Unquoted, Quoted, QuoteInQuoted };
+    struct Place {
+        std::size_t start;
+        std::size_t size;
+    };
+    std::optional<CsvRowFilter> filter;
+    bool scanning = false;
+    ScanState scanState = ScanState::FieldStart;
+    bool rowBegun = false;   // a byte of a row other than a line end seen
+    bool rowPassing = false; // the row goes to the full read whatever it holds
+    bool rowNonAscii = false;
+    std::size_t rowStart = 0; // in the piece being scanned
+    std::size_t rowBase = 0;  // the row's bytes before the piece (in `carry`)
+    std::size_t scanColumn = 0;
+    std::size_t fieldStart = 0; // from the row's start
+    std::size_t longestField = 0;
+    std::size_t nextWanted = 0; // in filter->columns
+    std::vector<Place> wantedAt;
+    std::vector<std::string_view> wantedFields;
+    std::string carry; // a row not yet judged, begun in earlier pieces
+
     // Which stretch of the text is being parsed, the last one that held a
     // byte outside ASCII, and the stretch in which the last field ended: a
     // field read wholly from stretches of ASCII is valid UTF-8 without a look.
@@ -99,7 +122,169 @@ struct CsvReader::State {
             decideSeparator();
             bytes.remove_prefix(used);
         }
-        parse(bytes);
+        // The scan starts where libcsv is between rows: after the header.
+        if (!scanning && filter && parser.pstate == 0)
+            scanning = true;
+        if (scanning)
+            scanRows(bytes);
+        else
+            parse(bytes);
+    }
+
+    void scanRows(std::string_view bytes) {
+        std::size_t run = 0; // the first byte not yet given to the full read
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const char c = bytes[i];
+            if (!rowBegun) {
+                // A blank line or the LF of a CR LF: the full read's.
+                if (c == '\r' || c == '\n')
+                    continue;
+                beginRow(i);
+            }
+            if (!rowPassing && rowBase + (i - rowStart) >= limits.rowBytes)
+                passRow();
+            rowNonAscii |= (static_cast<unsigned char>(c) & 0x80) != 0;
+            const bool lineEnd = c == '\r' || c == '\n';
+            switch (scanState) {
+            case ScanState::FieldStart:
+                if (c == '"') {
+                    scanState = ScanState::Quoted;
+                    if (wantsColumn())
+                        passRow();
+                    continue;
+                }
+                break;
+            case ScanState::Unquoted:
+                break;
+            case ScanState::Quoted:
+                if (c == '"')
+                    scanState = ScanState::QuoteInQuoted;
+                continue;
+            case ScanState::QuoteInQuoted:
+                if (c != separator && !lineEnd) {
+                    scanState = ScanState::Quoted;
+                    continue;
+                }
+                break;
+            }
+            if (c == separator || lineEnd) {
+                endScannedField(i);
+                if (lineEnd && endScannedRow(bytes, i, run))
+                    run = i + 1;
+            } else {
+                scanState = ScanState::Unquoted;
+            }
+        }
+        if (rowBegun && !rowPassing) {
+            // The row goes on in the next piece: what came before it is read,
+            // the row waits.
+            const std::size_t from = carry.empty() ? rowStart : 0;
+            parse(bytes.substr(run, from - run));
+            carry.append(bytes.substr(from));
+            rowStart = 0;
+            rowBase = carry.size();
+        } else {
+            parse(bytes.substr(run));
+            rowStart = 0;
+            rowBase = 0;
+        }
+    }
+
+    void beginRow(std::size_t at) {
+        rowBegun = true;
+        rowPassing = false;
+        rowNonAscii = false;
+        rowStart = at;
+        rowBase = 0;
+        scanColumn = 0;
+        fieldStart = 0;
+        longestField = 0;
+        nextWanted = 0;
+        wantedAt.clear();
+        scanState = ScanState::FieldStart;
+    }
+
+    bool wantsColumn() const {
+        return nextWanted < filter->columns.size() && filter->columns[nextWanted] == scanColumn;
+    }
+
+    // The row goes to the full read: so do the bytes of it held back.
+    void passRow() {
+        rowPassing = true;
+        if (!carry.empty()) {
+            const std::string held = std::move(carry);
+            carry = std::string();
+            parse(held);
+        }
+    }
+
+    void endScannedField(std::size_t at) {
+        const std::size_t end = rowBase + (at - rowStart);
+        const std::size_t size = end - fieldStart;
+        longestField = std::max(longestField, size);
+        if (wantsColumn()) {
+            wantedAt.push_back({fieldStart, size});
+            ++nextWanted;
+        }
+        ++scanColumn;
+        fieldStart = end + 1;
+        scanState = ScanState::FieldStart;
+    }
+
+    // The row ends at bytes[at]; whether it was skipped (its bytes up to
+    // `at` kept from the full read).
+    bool endScannedRow(std::string_view bytes, std::size_t at, std::size_t run) {
+        rowBegun = false;
+        if (rowPassing)
+            return false;
+        const std::size_t size = rowBase + (at - rowStart);
+        // What the full read would refuse, or judge by every byte, it reads.
+        const bool judged = nextWanted == filter->columns.size() && size < limits.rowBytes &&
+                            longestField <= limits.fieldBytes && scanColumn <= limits.rowFields &&
+                            (!rowNonAscii || decoder.mark() == CsvTextDecoder::Mark::None);
+        const std::size_t held = carry.size();
+        std::string_view text;
+        if (held == 0) {
+            text = bytes.substr(rowStart, size);
+        } else {
+            carry.append(bytes.substr(0, at));
+            text = carry;
+        }
+        bool skip = false;
+        // A row whose fields looked at are all empty may be an empty row,
+        // which the full read holds back: it reads it.
+        const bool anyValue = std::any_of(wantedAt.begin(), wantedAt.end(),
+                                          [](const Place& place) { return place.size > 0; });
+        if (judged && anyValue) {
+            wantedFields.clear();
+            for (const Place& place : wantedAt)
+                wantedFields.push_back(text.substr(place.start, place.size));
+            skip = !filter->mayWant(wantedFields);
+        }
+        if (!skip) {
+            if (held > 0) {
+                carry.resize(held);
+                passRow();
+            }
+            return false;
+        }
+        if (held == 0)
+            parse(bytes.substr(run, rowStart - run));
+        carry.clear();
+        skipRow(bytes[at]);
+        return true;
+    }
+
+    // A row turned away unsplit counts as the full read would count it.
+    void skipRow(char lineEnd) {
+        try {
+            deliverHeldEmpty();
+        } catch (...) {
+            error = std::current_exception();
+            throw;
+        }
+        ++row;
+        crEnded = lineEnd == '\r';
     }
 
     // Counts the separators of the first row in the next bytes; how many of
@@ -137,6 +322,9 @@ struct CsvReader::State {
 
     void finish() {
         takeText(decoder.finish());
+        // A last row without a line end is read in full.
+        if (!carry.empty())
+            passRow();
         if (!separatorKnown)
             decideSeparator();
         // A quoted field still open at the end would take the rest of the
@@ -350,6 +538,10 @@ char CsvReader::separator() const {
     return m_state->separator;
 }
 
+void CsvReader::skipRowsUnless(CsvRowFilter filter) {
+    m_state->filter = std::move(filter);
+}
+
 void readCsvText(std::string_view text, const std::string& fileName,
                  const CsvReader::RowHandler& onRow) {
     CsvReader reader(fileName, onRow);
@@ -383,8 +575,24 @@ bool feedFile(const std::string& fileName, CsvReader& reader, std::size_t piece,
 } // namespace
 
 void readCsvFile(const std::string& fileName, const CsvReader::RowHandler& onRow) {
+    readCsvFile(fileName, onRow, {});
+}
+
+void readCsvFile(const std::string& fileName, const CsvReader::RowHandler& onRow,
+                 const CsvFilterFromHeader& filterFromHeader) {
     constexpr std::size_t kPiece = 256 << 10;
-    CsvReader reader(fileName, onRow);
+    CsvReader* self = nullptr;
+    CsvReader reader(fileName, [&](std::size_t row, std::vector<std::string>& fields) {
+        if (row == 1 && filterFromHeader) {
+            std::optional<CsvRowFilter> filter = filterFromHeader(fields);
+            onRow(row, fields);
+            if (filter)
+                self->skipRowsUnless(std::move(*filter));
+            return;
+        }
+        onRow(row, fields);
+    });
+    self = &reader;
     const bool never = false;
     feedFile(fileName, reader, kPiece, std::numeric_limits<std::uint64_t>::max(), never);
     reader.finish();

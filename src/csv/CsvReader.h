@@ -39,6 +39,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,21 @@ struct CsvLimits {
     std::size_t emptyRowRuns = 1 << 20;
 };
 
+// Rows a caller turns away by a few of their fields, skipped before they are
+// split: a scan finds those fields (quote-aware, as the full read finds
+// them) and asks. A row is read in full when it may be wanted, and whenever
+// the scan cannot judge it: one of the fields quoted or missing, a row past a
+// limit, a byte outside ASCII in a text whose mark makes the full read judge
+// it, or a last row without a line end. A skipped row keeps its number: the
+// rows read after it, and their messages, are numbered as without the scan.
+struct CsvRowFilter {
+    // The fields looked at, by column from 0, in rising order.
+    std::vector<std::size_t> columns;
+    // Those fields of a row as the text holds them; false only for a row the
+    // caller would turn away without a word.
+    std::function<bool(std::span<const std::string_view> fields)> mayWant;
+};
+
 class CsvReader {
 public:
     // Called once for each row, with its number and fields (UTF-8). It may
@@ -87,6 +103,11 @@ public:
     // Known once the first row has been read (or the text has ended).
     char separator() const;
 
+    // Skips the rows after the first that `filter` turns away. Takes effect
+    // when set by the handler of the first row (the header), before the
+    // next bytes are fed.
+    void skipRowsUnless(CsvRowFilter filter);
+
 private:
     struct State;
     std::unique_ptr<State> m_state;
@@ -100,6 +121,12 @@ void readCsvText(std::string_view text, const std::string& fileName,
 // opened or read (as the team files: only a regular file is opened), and
 // CsvError as CsvReader does.
 void readCsvFile(const std::string& fileName, const CsvReader::RowHandler& onRow);
+// The same, the rows after the header skipped as the filter decided from the
+// header (row 1, after the handler has had it) says; none for no filter.
+using CsvFilterFromHeader =
+    std::function<std::optional<CsvRowFilter>(const std::vector<std::string>& header)>;
+void readCsvFile(const std::string& fileName, const CsvReader::RowHandler& onRow,
+                 const CsvFilterFromHeader& filterFromHeader);
 
 // The first row of a file, read no further than it ends (and no further
 // than `most` bytes: none when it has not ended by then, or the file has no

@@ -6,6 +6,7 @@
 #include "CsvReader.h"
 #include "Errors.h"
 #include "FindingError.h"
+#include "StatsNumbers.h"
 #include "Utf8Path.h"
 
 #include <algorithm>
@@ -30,10 +31,61 @@ void addSeasonRow(SeasonBuilder& builder, const std::string& fileName, std::size
 
 namespace {
 
-void readTable(SeasonBuilder& builder, const std::string& fileName) {
-    readCsvFile(fileName, [&](std::size_t row, std::vector<std::string>& fields) {
-        addSeasonRow(builder, fileName, row, fields);
-    });
+std::string_view trimmedField(std::string_view text) {
+    return trimmed(text, " \t");
+}
+
+// The rows of a statistics table the builder turns away without a word, as
+// its first tests do: a year that is another than the one chosen, then a team
+// other than the one chosen. A row whose year is not a year goes on, for the
+// warning that says so.
+std::optional<CsvRowFilter> rowFilter(const std::vector<std::string>& header,
+                                      const BuildOptions& options) {
+    StatsColumns columns;
+    try {
+        columns = mapStatsColumns(header);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt; // the builder refuses the header, saying why
+    }
+    const bool byYear = options.year && columns.has(Stat::Year);
+    const bool byTeam = options.team && columns.has(Stat::Team);
+    if (columns.kind == TableKind::People || (!byYear && !byTeam))
+        return std::nullopt;
+    // The year is looked at whenever the table has one: a row whose year is
+    // not a year is warned about before its team is looked at.
+    const int yearColumn = columns.at(Stat::Year);
+    const int teamColumn = byTeam ? columns.at(Stat::Team) : -1;
+    CsvRowFilter filter;
+    for (int column : {std::min(yearColumn, teamColumn), std::max(yearColumn, teamColumn)})
+        if (column >= 0 && (filter.columns.empty() || filter.columns[0] != std::size_t(column)))
+            filter.columns.push_back(static_cast<std::size_t>(column));
+    const auto at = [&](int column) -> std::size_t {
+        return filter.columns[0] == static_cast<std::size_t>(column) ? 0 : 1;
+    };
+    const std::size_t yearAt = yearColumn >= 0 ? at(yearColumn) : 0;
+    const std::size_t teamAt = byTeam ? at(teamColumn) : 0;
+    const std::optional<int> year = options.year;
+    const std::string team = byTeam ? *options.team : std::string();
+    filter.mayWant = [=](std::span<const std::string_view> fields) {
+        if (yearColumn >= 0) {
+            const std::optional<int> read = readYear(trimmedField(fields[yearAt]));
+            if (!read)
+                return true;
+            if (year && *read != *year)
+                return false;
+        }
+        return !byTeam || sameIgnoringCase(trimmedField(fields[teamAt]), team);
+    };
+    return filter;
+}
+
+void readTable(SeasonBuilder& builder, const std::string& fileName, const BuildOptions& options) {
+    readCsvFile(
+        fileName,
+        [&](std::size_t row, std::vector<std::string>& fields) {
+            addSeasonRow(builder, fileName, row, fields);
+        },
+        [&](const std::vector<std::string>& header) { return rowFilter(header, options); });
     builder.endTable();
 }
 
@@ -43,9 +95,9 @@ SeasonBuilder readSeasonTables(const std::vector<std::string>& tables, const std
                                const BuildOptions& options) {
     SeasonBuilder builder(options);
     if (!people.empty())
-        readTable(builder, people);
+        readTable(builder, people, options);
     for (const std::string& table : tables)
-        readTable(builder, table);
+        readTable(builder, table, options);
     return builder;
 }
 
@@ -78,11 +130,11 @@ SeasonBuilder readSeasonPaths(const std::vector<std::string>& paths, const std::
                               const BuildOptions& options) {
     SeasonBuilder builder(options);
     if (!people.empty())
-        readTable(builder, people);
+        readTable(builder, people, options);
     for (const std::string& path : paths) {
         std::error_code ignored;
         if (!std::filesystem::is_directory(pathOf(path), ignored)) {
-            readTable(builder, path);
+            readTable(builder, path, options);
             continue;
         }
         std::vector<std::string> later;
@@ -107,7 +159,7 @@ SeasonBuilder readSeasonPaths(const std::vector<std::string>& paths, const std::
             }
         }
         for (const std::string& file : later)
-            readTable(builder, file);
+            readTable(builder, file, options);
     }
     return builder;
 }

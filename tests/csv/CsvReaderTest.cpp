@@ -294,6 +294,115 @@ TEST(CsvReader, StreamsAFileOfManyRows) {
                  EFOpenError);
 }
 
+// The scan before the split: rows whose second field is 1999 are turned
+// away, by the scan where it can judge them and by the handler otherwise.
+struct ScanCase {
+    const char* name;
+    std::string text;
+    // What reaches the handler through the scan (the header and every row
+    // the scan cannot judge), or the message that ends the read.
+    std::vector<test::ReadRow> rows;
+    std::string error;
+};
+
+struct ScanOutcome {
+    std::vector<test::ReadRow> rows;
+    std::string error;
+};
+
+ScanOutcome readScanned(std::string_view text, std::size_t piece, bool scan) {
+    ScanOutcome out;
+    CsvReader* self = nullptr;
+    CsvReader reader("t.csv", [&](std::size_t n, std::vector<std::string>& f) {
+        if (n == 1 && scan)
+            self->skipRowsUnless(
+                {{1}, [](std::span<const std::string_view> v) { return v[0] != "1999"; }});
+        if (scan || n == 1 || f.size() < 2 || f[1] != "1999")
+            out.rows.push_back({n, f});
+    });
+    self = &reader;
+    try {
+        for (std::size_t at = 0; at < text.size(); at += piece == 0 ? text.size() : piece)
+            reader.feed(text.substr(at, piece == 0 ? text.size() : piece));
+        reader.finish();
+    } catch (const CsvError& e) {
+        out.error = e.what();
+    }
+    return out;
+}
+
+const ScanCase kScanCases[] = {
+    {"SkipsRowsOfAnotherYear",
+     "id,year\na,1999\nb,2000\nc,1999\n",
+     {{1, {"id", "year"}}, {3, {"b", "2000"}}},
+     ""},
+    {"CountsCrLfAndCrOnlyRows",
+     "id,year\r\na,1999\r\nb,2000\rc,1999\rd,2000\r\n",
+     {{1, {"id", "year"}}, {3, {"b", "2000"}}, {5, {"d", "2000"}}},
+     ""},
+    {"ReadsAQuotedYearField",
+     "id,year\na,\"1999\"\nb,\"19\"\"99\"\n",
+     {{1, {"id", "year"}}, {2, {"a", "1999"}}, {3, {"b", "19\"99"}}},
+     ""},
+    {"FindsTheYearAfterAQuotedSeparatorAndLineEnd",
+     "id,year\n\"p,\nq\",1999\nb,2000\n",
+     {{1, {"id", "year"}}, {3, {"b", "2000"}}},
+     ""},
+    {"SkipsARowWithALineEndInAQuotedFieldAfterTheYear",
+     "id,year,note\na,1999,\"x\r\ny,\"\"z\"\nb,2000,\n",
+     {{1, {"id", "year", "note"}}, {3, {"b", "2000", ""}}},
+     ""},
+    {"ReadsAQuoteInsideAnUnquotedField",
+     "id,year\na\"b,1999\"\nc,2000\n",
+     {{1, {"id", "year"}}, {2, {"a\"b", "1999\""}}, {3, {"c", "2000"}}},
+     ""},
+    {"ReadsARowWithoutTheYear", "id,year\na\nb,1999\n", {{1, {"id", "year"}}, {2, {"a"}}}, ""},
+    {"ReadsTheLastRowWithoutALineEnd",
+     "id,year\nb,2000\na,1999",
+     {{1, {"id", "year"}}, {2, {"b", "2000"}}, {3, {"a", "1999"}}},
+     ""},
+    {"DeliversEmptyRowsBeforeASkippedRow",
+     "id,year\n\n,\na,1999\nb,2000\n",
+     {{1, {"id", "year"}}, {2, {""}}, {3, {"", ""}}, {5, {"b", "2000"}}},
+     ""},
+    {"LeavesANonUtf8RowUnderTheMarkToTheFullRead",
+     "\xEF\xBB\xBFid,year\n\xE9,1999\n",
+     {},
+     "t.csv:2:1: error: the text is not valid UTF-8"},
+    {"ReadsWindows1252RowsWithoutAMark",
+     "id,year\n\xE9,1999\n\xE9,2000\n",
+     {{1, {"id", "year"}}, {3, {"\xC3\xA9", "2000"}}},
+     ""},
+    {"NumbersAMessageAfterSkippedRows",
+     "id,year\na,1999\na,1999\nb,\"open\n",
+     {},
+     "t.csv:4:2: error: a quoted field is not closed by the end of the text"},
+};
+
+class CsvScan : public testing::TestWithParam<ScanCase> {};
+
+TEST_P(CsvScan, SkipsOnlyRowsTheHandlerTurnsAway) {
+    const ScanCase& c = GetParam();
+    const ScanOutcome byHandler = readScanned(c.text, 0, false);
+    for (const std::size_t piece : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
+        const ScanOutcome scanned = readScanned(c.text, piece, true);
+        EXPECT_EQ(scanned.error, c.error) << "piece " << piece;
+        if (c.error.empty()) {
+            EXPECT_EQ(scanned.rows, c.rows) << "piece " << piece;
+        }
+        // What the handler keeps is what it kept without the scan.
+        std::vector<test::ReadRow> kept;
+        for (const test::ReadRow& row : scanned.rows)
+            if (row.number == 1 || row.fields.size() < 2 || row.fields[1] != "1999")
+                kept.push_back(row);
+        EXPECT_EQ(kept, byHandler.rows) << "piece " << piece;
+        EXPECT_EQ(scanned.error, byHandler.error) << "piece " << piece;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CsvScan, testing::ValuesIn(kScanCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CsvWriter, QuotesOnlyWhereNeededAndReadsBack) {
     StringSink sink;
     CsvWriter writer(sink);
