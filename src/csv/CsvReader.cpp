@@ -10,6 +10,8 @@
 #include <csv.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <new>
@@ -36,6 +38,14 @@ constexpr std::size_t kRoomKept = 4 << 10;
 // libcsv's state while a quoted field may just have ended (libcsv 3.0.3):
 // the closing quote is then in its buffer.
 constexpr int kFieldMightHaveEnded = 3;
+
+// Nonzero when one of the eight bytes of `word` is `byte` (a byte above one
+// that is may show too, so a nonzero word is then looked at byte by byte).
+constexpr std::uint64_t holdsByte(std::uint64_t word, char byte) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(byte));
+    return (x - kOnes) & ~x & (kOnes << 7);
+}
 
 // Spaces around an unquoted field are kept: a team's names and blank columns
 // are spaces.
@@ -92,11 +102,12 @@ struct CsvReader::State {
     std::optional<CsvRowFilter> filter;
     bool scanning = false;
     ScanState scanState = ScanState::FieldStart;
-    bool rowBegun = false;   // a byte of a row other than a line end seen
-    bool rowPassing = false; // the row goes to the full read whatever it holds
-    bool rowNonAscii = false;
-    std::size_t rowStart = 0; // in the piece being scanned
-    std::size_t rowBase = 0;  // the row's bytes before the piece (in `carry`)
+    bool rowBegun = false;     // a byte of a row other than a line end seen
+    bool rowPassing = false;   // the row goes to the full read whatever it holds
+    bool scanKinds[256] = {};  // a separator or a line end
+    bool rowUncounted = false; // the row's fields after those looked at not counted
+    std::size_t rowStart = 0;  // in the piece being scanned
+    std::size_t rowBase = 0;   // the row's bytes before the piece (in `carry`)
     std::size_t scanColumn = 0;
     std::size_t fieldStart = 0; // from the row's start
     std::size_t longestField = 0;
@@ -132,57 +143,80 @@ struct CsvReader::State {
     }
 
     void scanRows(std::string_view bytes) {
+        if (!scanKinds[static_cast<unsigned char>('\n')]) {
+            for (const char c : {separator, '\r', '\n'})
+                scanKinds[static_cast<unsigned char>(c)] = true;
+        }
+        const char* const text = bytes.data();
+        const std::size_t size = bytes.size();
         std::size_t run = 0; // the first byte not yet given to the full read
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            const char c = bytes[i];
+        for (std::size_t i = 0; i < size; ++i) {
             if (!rowBegun) {
                 // A blank line or the LF of a CR LF: the full read's.
-                if (c == '\r' || c == '\n')
+                if (text[i] == '\r' || text[i] == '\n')
                     continue;
                 beginRow(i);
             }
-            if (!rowPassing && rowBase + (i - rowStart) >= limits.rowBytes)
-                passRow();
-            rowNonAscii |= (static_cast<unsigned char>(c) & 0x80) != 0;
-            const bool lineEnd = c == '\r' || c == '\n';
             switch (scanState) {
+            case ScanState::Quoted: {
+                // Everything up to the next quote is the field's.
+                const void* quote = std::memchr(text + i, '"', size - i);
+                if (quote == nullptr) {
+                    i = size;
+                    continue;
+                }
+                i = static_cast<std::size_t>(static_cast<const char*>(quote) - text);
+                scanState = ScanState::QuoteInQuoted;
+                continue;
+            }
+            case ScanState::QuoteInQuoted:
+                // A doubled quote, or text after a closing one, goes on
+                // with the quoted field, as in libcsv.
+                if (!scanKinds[static_cast<unsigned char>(text[i])]) {
+                    scanState = ScanState::Quoted;
+                    continue;
+                }
+                break;
             case ScanState::FieldStart:
-                if (c == '"') {
+                if (text[i] == '"') {
                     scanState = ScanState::Quoted;
                     if (wantsColumn())
                         passRow();
                     continue;
                 }
-                break;
+                [[fallthrough]];
             case ScanState::Unquoted:
-                break;
-            case ScanState::Quoted:
-                if (c == '"')
-                    scanState = ScanState::QuoteInQuoted;
-                continue;
-            case ScanState::QuoteInQuoted:
-                if (c != separator && !lineEnd) {
-                    scanState = ScanState::Quoted;
-                    continue;
+                if (nextWanted == filter->columns.size()) {
+                    // The fields looked at are found: only the row's end is
+                    // sought, and a quoted field on the way.
+                    i = seekRowEnd(text, size, i);
+                    if (i == size || text[i] == '"')
+                        continue;
+                    break;
                 }
+                // A quote inside an unquoted field is one of its characters.
+                scanState = ScanState::Unquoted;
+                while (i < size && !scanKinds[static_cast<unsigned char>(text[i])])
+                    ++i;
+                if (i == size)
+                    continue;
                 break;
             }
-            if (c == separator || lineEnd) {
-                endScannedField(i);
-                if (lineEnd && endScannedRow(bytes, i, run))
-                    run = i + 1;
-            } else {
-                scanState = ScanState::Unquoted;
-            }
+            // A separator or a line end.
+            endScannedField(i);
+            if ((text[i] == '\r' || text[i] == '\n') && endScannedRow(bytes, i, run))
+                run = i + 1;
         }
         if (rowBegun && !rowPassing) {
             // The row goes on in the next piece: what came before it is read,
-            // the row waits.
+            // the row waits, unless it is already longer than a row may be.
             const std::size_t from = carry.empty() ? rowStart : 0;
             parse(bytes.substr(run, from - run));
             carry.append(bytes.substr(from));
             rowStart = 0;
             rowBase = carry.size();
+            if (carry.size() >= limits.rowBytes)
+                passRow();
         } else {
             parse(bytes.substr(run));
             rowStart = 0;
@@ -190,10 +224,38 @@ struct CsvReader::State {
         }
     }
 
+    // From text[at], in a field not quoted or at a field's start: the line
+    // end that ends the row, or the quote that opens a field (the state then
+    // Quoted, the next byte the field's), or the end of the text.
+    std::size_t seekRowEnd(const char* text, std::size_t size, std::size_t at) {
+        rowUncounted = true;
+        std::size_t j = at;
+        // Eight bytes at a time while none of them may matter.
+        for (std::uint64_t word; j + 8 <= size; j += 8) {
+            std::memcpy(&word, text + j, 8);
+            if (holdsByte(word, '\r') | holdsByte(word, '\n') | holdsByte(word, '"'))
+                break;
+        }
+        for (; j < size; ++j) {
+            const char c = text[j];
+            if (c == '\r' || c == '\n')
+                return j;
+            if (c != '"')
+                continue;
+            // Only a quote that begins a field opens one.
+            if (j == at ? scanState == ScanState::FieldStart : text[j - 1] == separator) {
+                scanState = ScanState::Quoted;
+                return j;
+            }
+        }
+        scanState = text[size - 1] == separator ? ScanState::FieldStart : ScanState::Unquoted;
+        return size;
+    }
+
     void beginRow(std::size_t at) {
         rowBegun = true;
         rowPassing = false;
-        rowNonAscii = false;
+        rowUncounted = false;
         rowStart = at;
         rowBase = 0;
         scanColumn = 0;
@@ -238,10 +300,6 @@ struct CsvReader::State {
         if (rowPassing)
             return false;
         const std::size_t size = rowBase + (at - rowStart);
-        // What the full read would refuse, or judge by every byte, it reads.
-        const bool judged = nextWanted == filter->columns.size() && size < limits.rowBytes &&
-                            longestField <= limits.fieldBytes && scanColumn <= limits.rowFields &&
-                            (!rowNonAscii || decoder.mark() == CsvTextDecoder::Mark::None);
         const std::size_t held = carry.size();
         std::string_view text;
         if (held == 0) {
@@ -250,6 +308,13 @@ struct CsvReader::State {
             carry.append(bytes.substr(0, at));
             text = carry;
         }
+        // What the full read would refuse, or judge by every byte, it reads.
+        const bool judged =
+            nextWanted == filter->columns.size() && size < limits.rowBytes &&
+            // A row of `size` bytes has at most size + 1 fields.
+            (rowUncounted ? size <= limits.fieldBytes && size < limits.rowFields
+                          : longestField <= limits.fieldBytes && scanColumn <= limits.rowFields) &&
+            (decoder.mark() == CsvTextDecoder::Mark::None || isAscii(text));
         bool skip = false;
         // A row whose fields looked at are all empty may be an empty row,
         // which the full read holds back: it reads it.
