@@ -53,7 +53,7 @@ Outcome readAll(const std::string& text, std::uint32_t seed, zub::CsvLimits limi
     zub::CsvReader* self = nullptr;
     zub::CsvReader reader(
         "fuzz.csv",
-        [&](std::size_t number, std::vector<std::string>& fields) {
+        [&](std::size_t number, zub::CsvRow fields) {
             FUZZ_CHECK(!fields.empty());
             FUZZ_CHECK(fields.size() <= limits.rowFields);
             if (number == 1 && turned == Turned::ByScan)
@@ -61,7 +61,7 @@ Outcome readAll(const std::string& text, std::uint32_t seed, zub::CsvLimits limi
                     {{1}, [](std::span<const std::string_view> f) { return mayWant(f[0]); }});
             if (number > 1 && turned != Turned::None && fields.size() > 1 && !mayWant(fields[1]))
                 return;
-            out.rows.push_back(fields);
+            out.rows.emplace_back(fields.begin(), fields.end());
             out.numbers.push_back(number);
         },
         limits);

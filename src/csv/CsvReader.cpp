@@ -32,9 +32,9 @@ constexpr std::size_t kStretch = 64 << 10;
 // field cost the square of its length. Fields stay under the limit and a
 // stretch, so a larger block keeps the growths to a handful.
 constexpr std::size_t kFieldBlock = 16 << 10;
-// A field's string keeps its room for the next row's field in its place,
-// unless a long one left more than this: the room kept stays small.
-constexpr std::size_t kRoomKept = 4 << 10;
+// The row's buffer keeps its room for the next row unless a long row left
+// more than this: the room kept stays small.
+constexpr std::size_t kRoomKept = 64 << 10;
 // libcsv's state while a quoted field may just have ended (libcsv 3.0.3):
 // the closing quote is then in its buffer.
 constexpr int kFieldMightHaveEnded = 3;
@@ -84,7 +84,11 @@ struct CsvReader::State {
     std::string converted; // a Windows-1252 field as UTF-8
 
     std::size_t row = 1; // the row being read
-    std::vector<std::string> fields;
+    // The row's fields one after another in one buffer, where each ends,
+    // and the views of them the handler is given.
+    std::string rowText;
+    std::vector<std::size_t> fieldEnds;
+    std::vector<std::string_view> fieldViews;
     std::size_t fieldCount = 0;
     std::size_t rowBytes = 0; // the row's fields so far, each with its separator
     bool crEnded = false;     // the last row ended at a CR: a LF next belongs to it
@@ -475,15 +479,8 @@ struct CsvReader::State {
             s.fieldEndStretch = s.stretch;
             if (!asciiSince && !isValidUtf8(field))
                 field = s.notUtf8(field);
-            if (s.fieldCount == s.fields.size()) [[unlikely]]
-                s.fields.emplace_back();
-            std::string& to = s.fields[s.fieldCount];
-            if (to.capacity() > kRoomKept && field.size() <= kRoomKept) [[unlikely]]
-                to = std::string();
-            // Not assign(): its care for a source inside the string costs a
-            // tenth of the read.
-            to.clear();
-            to.append(field.data(), field.size());
+            s.rowText.append(field.data(), field.size());
+            s.fieldEnds.push_back(s.rowText.size());
             ++s.fieldCount;
         } catch (...) {
             s.error = std::current_exception();
@@ -530,10 +527,7 @@ struct CsvReader::State {
             setEmptyField();
         }
         crEnded = c == '\r';
-        fields.resize(fieldCount);
-        const bool empty = std::all_of(fields.begin(), fields.end(),
-                                       [](const std::string& f) { return f.empty(); });
-        if (empty) {
+        if (rowText.empty()) {
             if (!heldEmpty.empty() && heldEmpty.back().fields == fieldCount)
                 ++heldEmpty.back().count;
             else if (heldEmpty.size() < limits.emptyRowRuns)
@@ -543,17 +537,25 @@ struct CsvReader::State {
                             " runs of empty rows of different widths follow one another");
         } else {
             deliverHeldEmpty();
-            onRow(row, fields);
+            fieldViews.clear();
+            std::size_t start = 0;
+            for (const std::size_t end : fieldEnds) {
+                fieldViews.emplace_back(rowText.data() + start, end - start);
+                start = end;
+            }
+            onRow(row, fieldViews);
         }
         ++row;
         fieldCount = 0;
         rowBytes = 0;
+        if (rowText.capacity() > kRoomKept)
+            rowText = std::string();
+        rowText.clear();
+        fieldEnds.clear();
     }
 
     void setEmptyField() {
-        if (fields.empty())
-            fields.emplace_back();
-        fields[0].clear();
+        fieldEnds.assign(1, 0);
         fieldCount = 1;
     }
 
@@ -561,12 +563,11 @@ struct CsvReader::State {
         std::size_t number = row;
         for (const EmptyRun& run : heldEmpty)
             number -= run.count;
-        std::vector<std::string> empty;
+        std::vector<std::string_view> empty;
         for (const EmptyRun& run : heldEmpty) {
-            for (std::size_t i = 0; i < run.count; ++i) {
-                empty.assign(run.fields, std::string());
+            empty.assign(run.fields, std::string_view());
+            for (std::size_t i = 0; i < run.count; ++i)
                 onRow(number++, empty);
-            }
         }
         heldEmpty.clear();
     }
@@ -647,7 +648,7 @@ void readCsvFile(const std::string& fileName, const CsvReader::RowHandler& onRow
                  const CsvFilterFromHeader& filterFromHeader) {
     constexpr std::size_t kPiece = 256 << 10;
     CsvReader* self = nullptr;
-    CsvReader reader(fileName, [&](std::size_t row, std::vector<std::string>& fields) {
+    CsvReader reader(fileName, [&](std::size_t row, CsvRow fields) {
         if (row == 1 && filterFromHeader) {
             std::optional<CsvRowFilter> filter = filterFromHeader(fields);
             onRow(row, fields);
@@ -668,9 +669,9 @@ std::optional<std::vector<std::string>> readCsvHeader(const std::string& fileNam
     constexpr std::size_t kPiece = 64 << 10;
     std::optional<std::vector<std::string>> header;
     bool done = false;
-    CsvReader reader(fileName, [&](std::size_t, std::vector<std::string>& fields) {
+    CsvReader reader(fileName, [&](std::size_t, CsvRow fields) {
         if (!done)
-            header = std::move(fields);
+            header.emplace(fields.begin(), fields.end());
         done = true;
     });
     if (feedFile(fileName, reader, kPiece, most, done) && !done)

@@ -65,6 +65,9 @@ struct CsvLimits {
     std::size_t emptyRowRuns = 1 << 20;
 };
 
+// A row's fields, valid while the handler that is given them runs.
+using CsvRow = std::span<const std::string_view>;
+
 // Rows a caller turns away by a few of their fields, skipped before they are
 // split: a scan finds those fields (quote-aware, as the full read finds
 // them) and asks. A row is read in full when it may be wanted, and whenever
@@ -82,10 +85,10 @@ struct CsvRowFilter {
 
 class CsvReader {
 public:
-    // Called once for each row, with its number and fields (UTF-8). It may
-    // take the strings; the vector is reused for the next row. What it
-    // throws ends the read and comes out of feed() or finish().
-    using RowHandler = std::function<void(std::size_t row, std::vector<std::string>& fields)>;
+    // Called once for each row, with its number and fields (UTF-8), views
+    // into one buffer valid during the call. What it throws ends the read
+    // and comes out of feed() or finish().
+    using RowHandler = std::function<void(std::size_t row, CsvRow fields)>;
 
     // `fileName` only names the text in messages.
     CsvReader(std::string fileName, RowHandler onRow, CsvLimits limits = {});
@@ -123,8 +126,7 @@ void readCsvText(std::string_view text, const std::string& fileName,
 void readCsvFile(const std::string& fileName, const CsvReader::RowHandler& onRow);
 // The same, the rows after the header skipped as the filter decided from the
 // header (row 1, after the handler has had it) says; none for no filter.
-using CsvFilterFromHeader =
-    std::function<std::optional<CsvRowFilter>(const std::vector<std::string>& header)>;
+using CsvFilterFromHeader = std::function<std::optional<CsvRowFilter>(CsvRow header)>;
 void readCsvFile(const std::string& fileName, const CsvReader::RowHandler& onRow,
                  const CsvFilterFromHeader& filterFromHeader);
 

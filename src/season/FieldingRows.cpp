@@ -15,7 +15,7 @@ namespace zub {
 using seasonrows::keep;
 using seasonrows::trimmedField;
 
-void SeasonBuilder::addTeamRow(std::span<const std::string> fields, long row) {
+void SeasonBuilder::addTeamRow(std::span<const std::string_view> fields, long row) {
     const std::optional<TeamIdView> id = teamOfRow(fields, row);
     if (!id || m_teamInfo.find(*id) != m_teamInfo.end())
         return;
@@ -25,7 +25,7 @@ void SeasonBuilder::addTeamRow(std::span<const std::string> fields, long row) {
                        TeamInfo{field(Stat::TeamName), field(Stat::League), field(Stat::Division)});
 }
 
-void SeasonBuilder::addFieldingRow(std::span<const std::string> fields, long row) {
+void SeasonBuilder::addFieldingRow(std::span<const std::string_view> fields, long row) {
     const std::optional<TeamIdView> id = teamOfRow(fields, row);
     if (!id)
         return;

@@ -121,6 +121,11 @@ void SeasonBuilder::note(Severity severity, long row, std::string column, std::s
 }
 
 void SeasonBuilder::addRow(std::span<const std::string> fields, long row) {
+    const std::vector<std::string_view> views(fields.begin(), fields.end());
+    addRow(views, row);
+}
+
+void SeasonBuilder::addRow(std::span<const std::string_view> fields, long row) {
     if (!m_open)
         throw std::logic_error("a row outside a table");
     switch (m_tables.back().kind) {
@@ -145,7 +150,7 @@ bool SeasonBuilder::wanted(std::string_view id) const {
     return m_playerIds.contains(id);
 }
 
-void SeasonBuilder::addPersonRow(std::span<const std::string> fields, long row) {
+void SeasonBuilder::addPersonRow(std::span<const std::string_view> fields, long row) {
     const StatsColumns& columns = m_tables.back();
     const auto field = [&](Stat s) { return trimmedField(columns.field(fields, s)); };
     const std::string_view id = field(Stat::PlayerId);
@@ -171,7 +176,7 @@ void SeasonBuilder::addPersonRow(std::span<const std::string> fields, long row) 
 // The season and team of a row, or nothing for a row of another season or
 // team, or one that names no single team.
 std::optional<SeasonBuilder::TeamIdView>
-SeasonBuilder::teamOfRow(std::span<const std::string> fields, long row) {
+SeasonBuilder::teamOfRow(std::span<const std::string_view> fields, long row) {
     const StatsColumns& columns = m_tables.back();
     const auto field = [&](Stat s) { return trimmedField(columns.field(fields, s)); };
     TeamIdView id{m_options.year, m_options.team ? std::string_view(*m_options.team) : ""};
@@ -202,7 +207,7 @@ SeasonBuilder::teamOfRow(std::span<const std::string> fields, long row) {
     return id;
 }
 
-TeamTotals& SeasonBuilder::teamOf(const TeamIdView& id, std::span<const std::string> fields,
+TeamTotals& SeasonBuilder::teamOf(const TeamIdView& id, std::span<const std::string_view> fields,
                                   long row) {
     const StatsColumns& columns = m_tables.back();
     auto found = m_teams.find(id);
@@ -221,7 +226,7 @@ TeamTotals& SeasonBuilder::teamOf(const TeamIdView& id, std::span<const std::str
     return team;
 }
 
-void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
+void SeasonBuilder::addStatsRow(std::span<const std::string_view> fields, long row) {
     const StatsColumns& columns = m_tables.back();
     const auto field = [&](Stat s) { return trimmedField(columns.field(fields, s)); };
 
@@ -233,7 +238,7 @@ void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
         columns.has(Stat::PlayerId) ? field(Stat::PlayerId) : field(Stat::Name);
     if (playerId.empty()) {
         if (std::all_of(fields.begin(), fields.end(),
-                        [](const std::string& f) { return trimmedField(f).empty(); }))
+                        [](std::string_view f) { return trimmedField(f).empty(); }))
             return;
         note(Severity::Warning, row, {}, "row skipped: no player ID or name");
         return;
@@ -268,7 +273,7 @@ void SeasonBuilder::addStatsRow(std::span<const std::string> fields, long row) {
     addTo(players[at->second], fields, row, team);
 }
 
-void SeasonBuilder::addTo(PlayerTotals& player, std::span<const std::string> fields, long row,
+void SeasonBuilder::addTo(PlayerTotals& player, std::span<const std::string_view> fields, long row,
                           TeamTotals& team) {
     const StatsColumns& columns = m_tables.back();
     const bool pitching = columns.kind == TableKind::Pitching;

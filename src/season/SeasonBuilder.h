@@ -38,6 +38,8 @@ public:
     void beginTable(const std::string& name, const std::vector<std::string>& header);
     // One row; `row` is its number in the file as messages should name it. A
     // row shorter than the header has blanks in the missing fields.
+    void addRow(std::span<const std::string_view> fields, long row);
+    // The same for a row held as strings.
     void addRow(std::span<const std::string> fields, long row);
     void endTable();
 
@@ -83,15 +85,15 @@ private:
         std::string division;
     };
 
-    std::optional<TeamIdView> teamOfRow(std::span<const std::string> fields, long row);
-    TeamTotals& teamOf(const TeamIdView& id, std::span<const std::string> fields, long row);
+    std::optional<TeamIdView> teamOfRow(std::span<const std::string_view> fields, long row);
+    TeamTotals& teamOf(const TeamIdView& id, std::span<const std::string_view> fields, long row);
     TeamKey keyOf(const TeamTotals& team) const;
-    void addStatsRow(std::span<const std::string> fields, long row);
-    void addFieldingRow(std::span<const std::string> fields, long row);
-    void addTeamRow(std::span<const std::string> fields, long row);
-    void addPersonRow(std::span<const std::string> fields, long row);
+    void addStatsRow(std::span<const std::string_view> fields, long row);
+    void addFieldingRow(std::span<const std::string_view> fields, long row);
+    void addTeamRow(std::span<const std::string_view> fields, long row);
+    void addPersonRow(std::span<const std::string_view> fields, long row);
     bool wanted(std::string_view id) const;
-    void addTo(PlayerTotals& player, std::span<const std::string> fields, long row,
+    void addTo(PlayerTotals& player, std::span<const std::string_view> fields, long row,
                TeamTotals& team);
     void note(Severity severity, long row, std::string column, std::string message);
 

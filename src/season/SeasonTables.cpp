@@ -17,10 +17,10 @@
 namespace zub {
 
 void addSeasonRow(SeasonBuilder& builder, const std::string& fileName, std::size_t row,
-                  std::vector<std::string>& fields) {
+                  CsvRow fields) {
     if (row == 1) {
         try {
-            builder.beginTable(fileName, fields);
+            builder.beginTable(fileName, std::vector<std::string>(fields.begin(), fields.end()));
         } catch (const std::invalid_argument& refused) {
             throw FindingError(Finding{fileName, 0, 0, {}, Severity::Error, refused.what()});
         }
@@ -39,11 +39,10 @@ std::string_view trimmedField(std::string_view text) {
 // its first tests do: a year that is another than the one chosen, then a team
 // other than the one chosen. A row whose year is not a year goes on, for the
 // warning that says so.
-std::optional<CsvRowFilter> rowFilter(const std::vector<std::string>& header,
-                                      const BuildOptions& options) {
+std::optional<CsvRowFilter> rowFilter(CsvRow header, const BuildOptions& options) {
     StatsColumns columns;
     try {
-        columns = mapStatsColumns(header);
+        columns = mapStatsColumns(std::vector<std::string>(header.begin(), header.end()));
     } catch (const std::invalid_argument&) {
         return std::nullopt; // the builder refuses the header, saying why
     }
@@ -82,10 +81,8 @@ std::optional<CsvRowFilter> rowFilter(const std::vector<std::string>& header,
 void readTable(SeasonBuilder& builder, const std::string& fileName, const BuildOptions& options) {
     readCsvFile(
         fileName,
-        [&](std::size_t row, std::vector<std::string>& fields) {
-            addSeasonRow(builder, fileName, row, fields);
-        },
-        [&](const std::vector<std::string>& header) { return rowFilter(header, options); });
+        [&](std::size_t row, CsvRow fields) { addSeasonRow(builder, fileName, row, fields); },
+        [&](CsvRow header) { return rowFilter(header, options); });
     builder.endTable();
 }
 
@@ -140,10 +137,12 @@ SeasonBuilder readSeasonPaths(const std::vector<std::string>& paths, const std::
         std::vector<std::string> later;
         for (const std::string& file : tablesIn(path)) {
             try {
-                readCsvFile(file, [&](std::size_t row, std::vector<std::string>& fields) {
+                readCsvFile(file, [&](std::size_t row, CsvRow fields) {
                     if (row == 1) {
                         try {
-                            if (mapStatsColumns(fields).kind == TableKind::People)
+                            if (mapStatsColumns(
+                                    std::vector<std::string>(fields.begin(), fields.end()))
+                                    .kind == TableKind::People)
                                 throw PassOver{true};
                         } catch (const std::invalid_argument& refused) {
                             builder.noteTable(file, Severity::Note, refused.what());

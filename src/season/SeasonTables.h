@@ -3,6 +3,7 @@
 #pragma once
 // Statistics tables read from their files into a season build.
 
+#include "CsvReader.h"
 #include "SeasonBuilder.h"
 
 #include <cstddef>
@@ -31,6 +32,6 @@ SeasonBuilder readSeasonPaths(const std::vector<std::string>& paths, const std::
 // for a caller that reads the table itself; endTable() after the last.
 // Throws as readSeasonTables does for a header it refuses.
 void addSeasonRow(SeasonBuilder& builder, const std::string& fileName, std::size_t row,
-                  std::vector<std::string>& fields);
+                  CsvRow fields);
 
 } // namespace zub

@@ -85,7 +85,7 @@ struct StatsColumns {
     const std::string& name(Stat stat) const { return header[static_cast<std::size_t>(at(stat))]; }
     // A row's field of a stat as the table writes it; empty where the table
     // has no such column or the row stops short of it.
-    std::string_view field(std::span<const std::string> fields, Stat stat) const {
+    std::string_view field(std::span<const std::string_view> fields, Stat stat) const {
         const int column = at(stat);
         return column >= 0 && static_cast<std::size_t>(column) < fields.size()
                    ? std::string_view(fields[static_cast<std::size_t>(column)])

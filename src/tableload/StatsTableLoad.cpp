@@ -37,7 +37,7 @@ std::optional<std::vector<std::string>> headerRow(const std::string& fileName) {
 }
 
 void readTable(SeasonBuilder& builder, const std::string& fileName) {
-    readCsvFile(fileName, [&](std::size_t row, std::vector<std::string>& fields) {
+    readCsvFile(fileName, [&](std::size_t row, CsvRow fields) {
         addSeasonRow(builder, fileName, row, fields);
     });
     builder.endTable();

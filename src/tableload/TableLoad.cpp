@@ -47,7 +47,7 @@ LineStore rosterFromTableFile(const std::string& fileName) {
     // table, and the same rows go on to the one it is.
     std::optional<TeamCsvRoster> teamTable;
     SeasonBuilder stats{BuildOptions{}};
-    readCsvFile(fileName, [&](std::size_t row, std::vector<std::string>& fields) {
+    readCsvFile(fileName, [&](std::size_t row, CsvRow fields) {
         if (row == 1 && looksLikeTeamCsv(fields))
             teamTable.emplace(fileName);
         if (teamTable)

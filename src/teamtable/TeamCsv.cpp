@@ -29,7 +29,10 @@ public:
     Import(const std::string& fileName, LineHandler onLine)
         : m_fileName(fileName), m_onLine(std::move(onLine)) {}
 
-    void row(std::size_t number, std::vector<std::string>& fields) {
+    void row(std::size_t number, CsvRow row) {
+        // The line field loses the count it may end with.
+        m_fields.assign(row.begin(), row.end());
+        std::vector<std::string_view>& fields = m_fields;
         if (!m_headerSeen) {
             if (!looksLikeTeamCsv(fields))
                 failHeader(number, fields);
@@ -75,7 +78,7 @@ public:
     }
 
 private:
-    [[noreturn]] void failHeader(std::size_t number, const std::vector<std::string>& fields) {
+    [[noreturn]] void failHeader(std::size_t number, std::span<const std::string_view> fields) {
         const auto& header = teamCsvHeader();
         for (std::size_t i = 0; i < std::min(fields.size(), header.size()); ++i)
             if (!sameIgnoringCase(trimmed(fields[i]), header[i]))
@@ -96,6 +99,7 @@ private:
     LineHandler m_onLine;
     bool m_headerSeen = false;
     std::string m_line; // the row's line, its room kept
+    std::vector<std::string_view> m_fields;
     TeamTableShape m_shape;
     std::optional<Count> m_count;
     std::size_t m_lastRow = 0;
@@ -144,13 +148,18 @@ Import::LineHandler intoRoster(LineStore& lines) {
 
 } // namespace
 
-bool looksLikeTeamCsv(std::span<const std::string> header) {
+bool looksLikeTeamCsv(std::span<const std::string_view> header) {
     const auto& names = teamCsvHeader();
     return header.size() == names.size() &&
            std::equal(header.begin(), header.end(), names.begin(),
-                      [](const std::string& field, std::string_view name) {
+                      [](std::string_view field, std::string_view name) {
                           return sameIgnoringCase(trimmed(field), name);
                       });
+}
+
+bool looksLikeTeamCsv(std::span<const std::string> header) {
+    const std::vector<std::string_view> views(header.begin(), header.end());
+    return looksLikeTeamCsv(views);
 }
 
 void exportTeamCsv(const LineStore& lines, ByteSink& sink, char separator) {
@@ -196,8 +205,7 @@ std::optional<TextAfterNul> writeTeamFileCsv(const std::string& teamFile,
 LineStore importTeamCsv(std::string_view text, const std::string& fileName) {
     LineStore lines;
     Import import(fileName, intoRoster(lines));
-    readCsvText(text, fileName,
-                [&](std::size_t n, std::vector<std::string>& f) { import.row(n, f); });
+    readCsvText(text, fileName, [&](std::size_t n, CsvRow f) { import.row(n, f); });
     import.finish();
     return lines;
 }
@@ -205,7 +213,7 @@ LineStore importTeamCsv(std::string_view text, const std::string& fileName) {
 LineStore readTeamCsvFile(const std::string& fileName) {
     LineStore lines;
     Import import(fileName, intoRoster(lines));
-    readCsvFile(fileName, [&](std::size_t n, std::vector<std::string>& f) { import.row(n, f); });
+    readCsvFile(fileName, [&](std::size_t n, CsvRow f) { import.row(n, f); });
     import.finish();
     return lines;
 }
@@ -224,7 +232,7 @@ TeamCsvRoster::TeamCsvRoster(std::string fileName)
 
 TeamCsvRoster::~TeamCsvRoster() = default;
 
-void TeamCsvRoster::row(std::size_t number, std::vector<std::string>& fields) {
+void TeamCsvRoster::row(std::size_t number, CsvRow fields) {
     m_state->import.row(number, fields);
 }
 
@@ -242,7 +250,7 @@ void importTeamCsvFile(const std::string& csvFile, const std::string& teamFile) 
             sink.write(line);
             sink.write("\r\n");
         });
-        readCsvFile(csvFile, [&](std::size_t n, std::vector<std::string>& f) { import.row(n, f); });
+        readCsvFile(csvFile, [&](std::size_t n, CsvRow f) { import.row(n, f); });
         import.finish();
     });
 }

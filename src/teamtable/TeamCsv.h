@@ -28,6 +28,7 @@ namespace zub {
 // Whether a table's header row is a team's (the same names in the same order,
 // in any case, with any spaces around them): tells a team table from a
 // statistics table.
+bool looksLikeTeamCsv(std::span<const std::string_view> header);
 bool looksLikeTeamCsv(std::span<const std::string> header);
 
 // Writes the table (UTF-8 with a byte-order mark, CR LF) row by row.
@@ -74,7 +75,7 @@ public:
     TeamCsvRoster(const TeamCsvRoster&) = delete;
     TeamCsvRoster& operator=(const TeamCsvRoster&) = delete;
 
-    void row(std::size_t number, std::vector<std::string>& fields);
+    void row(std::size_t number, CsvRow fields);
     LineStore finish();
 
 private:

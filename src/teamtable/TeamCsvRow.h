@@ -50,10 +50,10 @@ void teamLineToRow(std::string_view line, TeamRowKind kind, std::vector<std::str
 // their surrounding spaces, as a spreadsheet may have padded or stripped
 // them. Throws CsvError(fileName, rowNumber, column from 1, ...) for a row
 // that gives no line, naming the column and quoting its value.
-std::string teamRowToLine(const std::vector<std::string>& row, const std::string& fileName,
+std::string teamRowToLine(std::span<const std::string_view> row, const std::string& fileName,
                           std::size_t rowNumber);
 // The same into `line`, whose room is kept from row to row.
-void teamRowToLine(const std::vector<std::string>& row, const std::string& fileName,
+void teamRowToLine(std::span<const std::string_view> row, const std::string& fileName,
                    std::size_t rowNumber, std::string& line);
 
 } // namespace zub

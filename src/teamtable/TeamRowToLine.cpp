@@ -25,7 +25,7 @@ bool holdsLineEndOrNul(std::string_view bytes) {
 
 class RowReader {
 public:
-    RowReader(const std::vector<std::string>& row, const std::string& fileName,
+    RowReader(std::span<const std::string_view> row, const std::string& fileName,
               std::size_t rowNumber)
         : m_row(row), m_fileName(fileName), m_rowNumber(rowNumber) {}
 
@@ -115,7 +115,7 @@ public:
     }
 
 private:
-    const std::vector<std::string>& m_row;
+    std::span<const std::string_view> m_row;
     const std::string& m_fileName;
     std::size_t m_rowNumber;
 };
@@ -232,14 +232,14 @@ std::string wholeLine(const RowReader& r) {
 
 } // namespace
 
-std::string teamRowToLine(const std::vector<std::string>& row, const std::string& fileName,
+std::string teamRowToLine(std::span<const std::string_view> row, const std::string& fileName,
                           std::size_t rowNumber) {
     std::string line;
     teamRowToLine(row, fileName, rowNumber, line);
     return line;
 }
 
-void teamRowToLine(const std::vector<std::string>& row, const std::string& fileName,
+void teamRowToLine(std::span<const std::string_view> row, const std::string& fileName,
                    std::size_t rowNumber, std::string& line) {
     const RowReader r(row, fileName, rowNumber);
     const std::string_view kindName = r.value(kKind);

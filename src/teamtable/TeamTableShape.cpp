@@ -135,7 +135,7 @@ namespace {
 constexpr std::string_view kLinesWord = " lines";
 }
 
-std::optional<std::size_t> takeLineCount(std::string& lineField) {
+std::optional<std::size_t> takeLineCount(std::string_view& lineField) {
     std::string_view text = lineField;
     const std::size_t last = text.find_last_not_of(' ');
     if (last == std::string_view::npos)
@@ -155,7 +155,7 @@ std::optional<std::size_t> takeLineCount(std::string& lineField) {
         std::from_chars(text.data() + start, text.data() + text.size(), count);
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
-    lineField.resize(keep == std::string_view::npos ? 0 : keep + 1);
+    lineField = lineField.substr(0, keep == std::string_view::npos ? 0 : keep + 1);
     return count;
 }
 

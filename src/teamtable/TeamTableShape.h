@@ -48,7 +48,7 @@ private:
 // The number of lines that `lineField` (a Line field, trimmed) records after
 // its line: "30 lines" or "|...| 30 lines". `lineField` is left with the
 // line alone.
-std::optional<std::size_t> takeLineCount(std::string& lineField);
+std::optional<std::size_t> takeLineCount(std::string_view& lineField);
 // The Line field of a table's last row with the team's number of lines.
 void addLineCount(std::string& lineField, std::size_t lines);
 

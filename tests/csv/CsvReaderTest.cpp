@@ -99,8 +99,8 @@ TEST_P(CsvDialect, ReadsRowsWholeAndInPieces) {
     const DialectCase& c = GetParam();
     for (const std::size_t piece : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
         std::vector<test::ReadRow> rows;
-        CsvReader reader("t.csv", [&](std::size_t n, std::vector<std::string>& f) {
-            rows.push_back({n, f});
+        CsvReader reader("t.csv", [&](std::size_t n, CsvRow f) {
+            rows.push_back({n, {f.begin(), f.end()}});
         });
         if (piece == 0)
             reader.feed(c.text);
@@ -143,9 +143,9 @@ TEST(CsvReader, ReadsAPeopleTableWhoseFirstAccentComesLate) {
     std::ofstream(file, std::ios::binary) << text;
     std::vector<test::ReadRow> rows;
     const std::string message = test::errorOf([&] {
-        readCsvFile(file.string(), [&](std::size_t n, std::vector<std::string>& f) {
+        readCsvFile(file.string(), [&](std::size_t n, CsvRow f) {
             if (n >= 3590)
-                rows.push_back({n, {f[1], f[2]}});
+                rows.push_back({n, {std::string(f[1]), std::string(f[2])}});
         });
     });
     std::filesystem::remove(file);
@@ -264,7 +264,7 @@ TEST(CsvReader, ReadsRowsAtTheLimits) {
 }
 
 TEST(CsvReader, ErrorFromTheRowHandlerEndsTheRead) {
-    CsvReader reader("t.csv", [](std::size_t n, std::vector<std::string>&) {
+    CsvReader reader("t.csv", [](std::size_t n, CsvRow) {
         if (n == 2)
             throw CsvError("t.csv", n, 0, "refused");
     });
@@ -282,7 +282,7 @@ TEST(CsvReader, StreamsAFileOfManyRows) {
     }
     std::size_t count = 0;
     std::size_t lastNumber = 0;
-    readCsvFile(file.string(), [&](std::size_t n, std::vector<std::string>& f) {
+    readCsvFile(file.string(), [&](std::size_t n, CsvRow f) {
         ++count;
         lastNumber = n;
         EXPECT_EQ(f[0], std::to_string(n));
@@ -290,7 +290,7 @@ TEST(CsvReader, StreamsAFileOfManyRows) {
     std::filesystem::remove(file);
     EXPECT_EQ(count, 100000u);
     EXPECT_EQ(lastNumber, 100000u);
-    EXPECT_THROW(readCsvFile(file.string(), [](std::size_t, std::vector<std::string>&) {}),
+    EXPECT_THROW(readCsvFile(file.string(), [](std::size_t, CsvRow) {}),
                  EFOpenError);
 }
 
@@ -313,12 +313,12 @@ struct ScanOutcome {
 ScanOutcome readScanned(std::string_view text, std::size_t piece, bool scan) {
     ScanOutcome out;
     CsvReader* self = nullptr;
-    CsvReader reader("t.csv", [&](std::size_t n, std::vector<std::string>& f) {
+    CsvReader reader("t.csv", [&](std::size_t n, CsvRow f) {
         if (n == 1 && scan)
             self->skipRowsUnless(
                 {{1}, [](std::span<const std::string_view> v) { return v[0] != "1999"; }});
         if (scan || n == 1 || f.size() < 2 || f[1] != "1999")
-            out.rows.push_back({n, f});
+            out.rows.push_back({n, {f.begin(), f.end()}});
     });
     self = &reader;
     try {

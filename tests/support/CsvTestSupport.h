@@ -22,8 +22,8 @@ inline std::vector<ReadRow> readRows(std::string_view text, std::size_t piece = 
     std::vector<ReadRow> rows;
     CsvReader reader(
         "t.csv",
-        [&](std::size_t n, std::vector<std::string>& f) {
-            rows.push_back({n, f});
+        [&](std::size_t n, CsvRow f) {
+            rows.push_back({n, {f.begin(), f.end()}});
         },
         limits);
     if (piece == 0) {
