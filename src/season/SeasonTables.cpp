@@ -7,12 +7,19 @@
 #include "Errors.h"
 #include "FindingError.h"
 #include "StatsNumbers.h"
+#include "TableRowQueue.h"
 #include "Utf8Path.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 namespace zub {
 
@@ -78,6 +85,22 @@ std::optional<CsvRowFilter> rowFilter(CsvRow header, const BuildOptions& options
     return filter;
 }
 
+// One step of a build's reading, in the order the build takes them: a table
+// to read, a table passed over with a note, or the error that stops the
+// reading there.
+struct TableStep {
+    std::string file;
+    std::string note; // why the file is passed over
+    std::exception_ptr error;
+
+    bool reads() const { return !error && note.empty(); }
+};
+
+// A table's rows in batches of about this many bytes, and at most this
+// many held for a table read ahead of the one being added.
+constexpr std::size_t kBatchBytes = 256 << 10;
+constexpr std::size_t kMostHeld = 16 << 20;
+
 void readTable(SeasonBuilder& builder, const std::string& fileName, const BuildOptions& options) {
     readCsvFile(
         fileName,
@@ -86,16 +109,126 @@ void readTable(SeasonBuilder& builder, const std::string& fileName, const BuildO
     builder.endTable();
 }
 
+// Reads one table into its queue, on the thread that runs it.
+void readIntoQueue(const std::string& fileName, const BuildOptions& options, TableRowQueue& queue) {
+    RowBatch batch;
+    std::exception_ptr error;
+    try {
+        readCsvFile(
+            fileName,
+            [&](std::size_t row, CsvRow fields) {
+                batch.add(row, fields);
+                if (batch.bytes() >= kBatchBytes)
+                    queue.push(std::exchange(batch, RowBatch()));
+            },
+            [&](CsvRow header) { return rowFilter(header, options); });
+    } catch (const TableRowQueue::Stopped&) {
+        return;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    // The rows before an error are added before it is thrown.
+    try {
+        if (!batch.empty())
+            queue.push(std::move(batch));
+    } catch (const TableRowQueue::Stopped&) {
+        return;
+    }
+    queue.finish(error);
+}
+
+// The tables read on as many threads as there are tables and cores, and
+// added to the build one after another in their order: the build is the
+// one a read of one table after another makes, whichever thread ends first.
+// The threads claim the tables in their order, so the one being added has
+// always been claimed.
+class ParallelTables {
+public:
+    ParallelTables(const std::vector<TableStep>& steps, const BuildOptions& options,
+                   std::size_t threads)
+        : m_steps(steps), m_options(options) {
+        for (const TableStep& step : steps)
+            if (step.reads())
+                m_queues.push_back(std::make_unique<TableRowQueue>(kMostHeld));
+        for (std::size_t i = 0; i < threads; ++i)
+            m_threads.emplace_back([this] { work(); });
+    }
+    ~ParallelTables() {
+        for (const auto& queue : m_queues)
+            queue->stop();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+    ParallelTables(const ParallelTables&) = delete;
+    ParallelTables& operator=(const ParallelTables&) = delete;
+
+    void addTo(SeasonBuilder& builder) {
+        RowBatch batch;
+        std::size_t table = 0;
+        for (const TableStep& step : m_steps) {
+            if (step.error)
+                std::rethrow_exception(step.error);
+            if (!step.reads()) {
+                builder.noteTable(step.file, Severity::Note, step.note);
+                continue;
+            }
+            TableRowQueue& queue = *m_queues[table++];
+            while (queue.pop(batch))
+                batch.each([&](std::size_t row, CsvRow fields) {
+                    addSeasonRow(builder, step.file, row, fields);
+                });
+            builder.endTable();
+        }
+    }
+
+private:
+    void work() {
+        std::vector<const std::string*> files;
+        for (const TableStep& step : m_steps)
+            if (step.reads())
+                files.push_back(&step.file);
+        for (std::size_t i; (i = m_next.fetch_add(1)) < files.size();)
+            readIntoQueue(*files[i], m_options, *m_queues[i]);
+    }
+
+    const std::vector<TableStep>& m_steps;
+    const BuildOptions& m_options;
+    std::vector<std::unique_ptr<TableRowQueue>> m_queues;
+    std::atomic<std::size_t> m_next{0};
+    std::vector<std::thread> m_threads;
+};
+
+SeasonBuilder readSteps(const std::vector<TableStep>& steps, const BuildOptions& options) {
+    SeasonBuilder builder(options);
+    const std::size_t tables = static_cast<std::size_t>(
+        std::count_if(steps.begin(), steps.end(), [](const TableStep& s) { return s.reads(); }));
+    const std::size_t threads =
+        std::min<std::size_t>(tables, std::max(1u, std::thread::hardware_concurrency()));
+    if (threads >= 2) {
+        ParallelTables(steps, options, threads).addTo(builder);
+        return builder;
+    }
+    for (const TableStep& step : steps) {
+        if (step.error)
+            std::rethrow_exception(step.error);
+        if (step.reads())
+            readTable(builder, step.file, options);
+        else
+            builder.noteTable(step.file, Severity::Note, step.note);
+    }
+    return builder;
+}
+
 } // namespace
 
 SeasonBuilder readSeasonTables(const std::vector<std::string>& tables, const std::string& people,
                                const BuildOptions& options) {
-    SeasonBuilder builder(options);
+    std::vector<TableStep> steps;
     if (!people.empty())
-        readTable(builder, people, options);
+        steps.push_back({people, {}, {}});
     for (const std::string& table : tables)
-        readTable(builder, table, options);
-    return builder;
+        steps.push_back({table, {}, {}});
+    return readSteps(steps, options);
 }
 
 namespace {
@@ -116,51 +249,62 @@ std::vector<std::string> tablesIn(const std::string& folder) {
     return out;
 }
 
-// Stops the read of a folder's table after its header.
-struct PassOver {
-    bool people = false;
-};
+// A table's header, or none where the file cannot be read that far: its
+// read then says why, in its turn.
+std::optional<std::vector<std::string>> headerOf(const std::string& file) {
+    try {
+        return readCsvHeader(file);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// A folder's steps: its statistics tables by name, then its people tables,
+// so that they keep the names of all their players and no others; a file
+// that is no statistics table is passed over with a note.
+void addFolderSteps(const std::string& folder, std::vector<TableStep>& steps) {
+    std::vector<std::string> later;
+    for (const std::string& file : tablesIn(folder)) {
+        const std::optional<std::vector<std::string>> header = headerOf(file);
+        if (!header) {
+            steps.push_back({file, {}, {}});
+            continue;
+        }
+        try {
+            if (mapStatsColumns(*header).kind == TableKind::People)
+                later.push_back(file);
+            else
+                steps.push_back({file, {}, {}});
+        } catch (const std::invalid_argument& refused) {
+            steps.push_back({file, refused.what(), {}});
+        }
+    }
+    for (const std::string& file : later)
+        steps.push_back({file, {}, {}});
+}
 
 } // namespace
 
 SeasonBuilder readSeasonPaths(const std::vector<std::string>& paths, const std::string& people,
                               const BuildOptions& options) {
-    SeasonBuilder builder(options);
+    std::vector<TableStep> steps;
     if (!people.empty())
-        readTable(builder, people, options);
+        steps.push_back({people, {}, {}});
     for (const std::string& path : paths) {
         std::error_code ignored;
         if (!std::filesystem::is_directory(pathOf(path), ignored)) {
-            readTable(builder, path, options);
+            steps.push_back({path, {}, {}});
             continue;
         }
-        std::vector<std::string> later;
-        for (const std::string& file : tablesIn(path)) {
-            try {
-                readCsvFile(file, [&](std::size_t row, CsvRow fields) {
-                    if (row == 1) {
-                        try {
-                            if (mapStatsColumns(
-                                    std::vector<std::string>(fields.begin(), fields.end()))
-                                    .kind == TableKind::People)
-                                throw PassOver{true};
-                        } catch (const std::invalid_argument& refused) {
-                            builder.noteTable(file, Severity::Note, refused.what());
-                            throw PassOver{};
-                        }
-                    }
-                    addSeasonRow(builder, file, row, fields);
-                });
-                builder.endTable();
-            } catch (const PassOver& passed) {
-                if (passed.people)
-                    later.push_back(file);
-            }
+        try {
+            addFolderSteps(path, steps);
+        } catch (...) {
+            // The reading stops here, after the tables before.
+            steps.push_back({{}, {}, std::current_exception()});
+            break;
         }
-        for (const std::string& file : later)
-            readTable(builder, file, options);
     }
-    return builder;
+    return readSteps(steps, options);
 }
 
 } // namespace zub

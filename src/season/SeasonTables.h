@@ -13,7 +13,10 @@
 namespace zub {
 
 // Streams each table through a builder, the people table (when named) first
-// so that its names serve every row. Throws EFOpenError for a file that
+// so that its names serve every row. The tables are read on as many threads
+// as there are tables and cores, and added in this order whichever ends
+// first; rows of a season or team other than the chosen one are skipped
+// before they are split. Throws EFOpenError for a file that
 // cannot be read, CsvError for one that is not CSV, and FindingError naming
 // the file for a table that is none of the kinds a build reads.
 SeasonBuilder readSeasonTables(const std::vector<std::string>& tables, const std::string& people,
