@@ -95,7 +95,7 @@ std::size_t bareLibcsv(const std::string& path) {
 std::size_t readerSix() {
     std::size_t rows = 0;
     for (const std::string& table : tables)
-        readCsvFile(table, [&](std::size_t, std::vector<std::string>&) { ++rows; });
+        readCsvFile(table, [&](std::size_t, CsvRow) { ++rows; });
     return rows;
 }
 
