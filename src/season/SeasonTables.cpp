@@ -11,11 +11,13 @@
 #include "Utf8Path.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -42,6 +44,55 @@ std::string_view trimmedField(std::string_view text) {
     return trimmed(text, " \t");
 }
 
+// For a list of the teams alone: a row of a team already known, with all
+// that a list takes of it (a player, the league, the division), adds
+// nothing, and is passed over unsplit. A row whose year is not a year goes
+// on, as in the build.
+CsvRowFilter teamsFilter(const StatsColumns& columns) {
+    const Stat looked[] = {Stat::Year, Stat::Team,
+                           columns.has(Stat::PlayerId) ? Stat::PlayerId : Stat::Name, Stat::League,
+                           Stat::Division};
+    CsvRowFilter filter;
+    for (Stat stat : looked)
+        if (columns.has(stat))
+            filter.columns.push_back(static_cast<std::size_t>(columns.at(stat)));
+    std::sort(filter.columns.begin(), filter.columns.end());
+    filter.columns.erase(std::unique(filter.columns.begin(), filter.columns.end()),
+                         filter.columns.end());
+    // Where each looked-at field stands among those the scan hands on.
+    std::array<int, std::size(looked)> place{};
+    for (std::size_t i = 0; i < std::size(looked); ++i)
+        place[i] = columns.has(looked[i])
+                       ? static_cast<int>(
+                             std::lower_bound(filter.columns.begin(), filter.columns.end(),
+                                              static_cast<std::size_t>(columns.at(looked[i]))) -
+                             filter.columns.begin())
+                       : -1;
+    // The teams seen whole so far, by year and team as the table writes them.
+    auto known = std::make_shared<std::set<std::pair<int, std::string>, std::less<>>>();
+    filter.mayWant = [place, known](std::span<const std::string_view> fields) {
+        const auto at = [&](std::size_t i) {
+            return place[i] < 0 ? std::string_view() : trimmedField(fields[place[i]]);
+        };
+        int year = 0;
+        if (place[0] >= 0) {
+            const std::optional<int> read = readYear(at(0));
+            if (!read)
+                return true;
+            year = *read;
+        }
+        std::pair<int, std::string> key{year, std::string(at(1))};
+        if (known->contains(key))
+            return false;
+        const bool whole =
+            !at(2).empty() && (place[3] < 0 || !at(3).empty()) && (place[4] < 0 || !at(4).empty());
+        if (whole)
+            known->insert(std::move(key));
+        return true;
+    };
+    return filter;
+}
+
 // The rows of a statistics table the builder turns away without a word, as
 // its first tests do: a year that is another than the one chosen, then a team
 // other than the one chosen. A row whose year is not a year goes on, for the
@@ -53,9 +104,14 @@ std::optional<CsvRowFilter> rowFilter(CsvRow header, const BuildOptions& options
     } catch (const std::invalid_argument&) {
         return std::nullopt; // the builder refuses the header, saying why
     }
+    if (columns.kind == TableKind::People)
+        return std::nullopt;
+    if (options.teamsOnly && !options.year && !options.team)
+        return columns.kind == TableKind::Teams ? std::nullopt
+                                                : std::optional(teamsFilter(columns));
     const bool byYear = options.year && columns.has(Stat::Year);
     const bool byTeam = options.team && columns.has(Stat::Team);
-    if (columns.kind == TableKind::People || (!byYear && !byTeam))
+    if (!byYear && !byTeam)
         return std::nullopt;
     // The year is looked at whenever the table has one: a row whose year is
     // not a year is warned about before its team is looked at.
@@ -100,14 +156,6 @@ struct TableStep {
 // many held for a table read ahead of the one being added.
 constexpr std::size_t kBatchBytes = 256 << 10;
 constexpr std::size_t kMostHeld = 16 << 20;
-
-void readTable(SeasonBuilder& builder, const std::string& fileName, const BuildOptions& options) {
-    readCsvFile(
-        fileName,
-        [&](std::size_t row, CsvRow fields) { addSeasonRow(builder, fileName, row, fields); },
-        [&](CsvRow header) { return rowFilter(header, options); });
-    builder.endTable();
-}
 
 // Reads one table into its queue, on the thread that runs it.
 void readIntoQueue(const std::string& fileName, const BuildOptions& options, TableRowQueue& queue) {
@@ -212,7 +260,7 @@ SeasonBuilder readSteps(const std::vector<TableStep>& steps, const BuildOptions&
         if (step.error)
             std::rethrow_exception(step.error);
         if (step.reads())
-            readTable(builder, step.file, options);
+            readSeasonTable(builder, step.file, options);
         else
             builder.noteTable(step.file, Severity::Note, step.note);
     }
@@ -305,6 +353,15 @@ SeasonBuilder readSeasonPaths(const std::vector<std::string>& paths, const std::
         }
     }
     return readSteps(steps, options);
+}
+
+void readSeasonTable(SeasonBuilder& builder, const std::string& fileName,
+                     const BuildOptions& options) {
+    readCsvFile(
+        fileName,
+        [&](std::size_t row, CsvRow fields) { addSeasonRow(builder, fileName, row, fields); },
+        [&](CsvRow header) { return rowFilter(header, options); });
+    builder.endTable();
 }
 
 } // namespace zub

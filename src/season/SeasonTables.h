@@ -31,6 +31,12 @@ SeasonBuilder readSeasonTables(const std::vector<std::string>& tables, const std
 SeasonBuilder readSeasonPaths(const std::vector<std::string>& paths, const std::string& people,
                               const BuildOptions& options);
 
+// Reads one table into the builder on this thread, the rows `options`
+// turns away skipped before they are split (`options` as the builder was
+// made with). Throws as readSeasonTables does.
+void readSeasonTable(SeasonBuilder& builder, const std::string& fileName,
+                     const BuildOptions& options);
+
 // One row of table `fileName` as the CSV reader gives it, row 1 its header,
 // for a caller that reads the table itself; endTable() after the last.
 // Throws as readSeasonTables does for a header it refuses.

@@ -36,13 +36,6 @@ std::optional<std::vector<std::string>> headerRow(const std::string& fileName) {
     }
 }
 
-void readTable(SeasonBuilder& builder, const std::string& fileName) {
-    readCsvFile(fileName, [&](std::size_t row, CsvRow fields) {
-        addSeasonRow(builder, fileName, row, fields);
-    });
-    builder.endTable();
-}
-
 // The tables beside `loaded` that the build takes, each known by its
 // header; a file that is no statistics table is left out.
 template <typename Beside> Beside tablesBeside(const std::string& loaded) {
@@ -105,13 +98,13 @@ StatsTableLoad::StatsTableLoad(std::string fileName)
     : m_fileName(std::move(fileName)), m_beside(tablesBeside<Beside>(m_fileName)) {
     BuildOptions options;
     options.teamsOnly = true;
-    SeasonBuilder builder(std::move(options));
-    readTable(builder, m_fileName);
+    SeasonBuilder builder(options);
+    readSeasonTable(builder, m_fileName, options);
     if (namesNoTeamOfItsOwn(m_fileName))
         for (const std::string& table : m_beside.stats)
-            readTable(builder, table);
+            readSeasonTable(builder, table, options);
     for (const std::string& table : m_beside.teams)
-        readTable(builder, table);
+        readSeasonTable(builder, table, options);
     m_teams = teamChoiceLines(builder.teams());
     if (m_teams.empty())
         throwFirstError(builder.buildOne().findings, m_fileName);
@@ -122,14 +115,14 @@ LoadedTeam StatsTableLoad::build(const TeamKey& key) const {
     options.year = key.year;
     if (!key.team.empty())
         options.team = key.team;
-    SeasonBuilder builder(std::move(options));
+    SeasonBuilder builder(options);
     LoadedTeam out;
     out.tables = m_beside.people;
     out.tables.push_back(m_fileName);
     out.tables.insert(out.tables.end(), m_beside.stats.begin(), m_beside.stats.end());
     out.tables.insert(out.tables.end(), m_beside.teams.begin(), m_beside.teams.end());
     for (const std::string& table : out.tables)
-        readTable(builder, table);
+        readSeasonTable(builder, table, options);
     out.team = builder.build(key);
     if (!out.team.ok())
         throwFirstError(std::move(out.team.findings), m_fileName);

@@ -58,6 +58,23 @@ TEST_F(StatsTableLoadTest, TheTeamsOfTheLoadedTableNamedByTheTeamsTableBeside) {
                                         "1983  CHN  NL"}));
 }
 
+// The list passes over the rows of a team it knows whole; what a row adds
+// until then (a player, the league, a division) still counts.
+TEST_F(StatsTableLoadTest, TheListTakesEachTeamFromTheRowsThatNameItWhole) {
+    const std::string batting = write("Batting.csv", "playerID,yearID,teamID,lgID,divID,AB\n"
+                                                     ",1984,CHN,NL,E,1\n"
+                                                     "p1,1984,CHN,,E,10\n"
+                                                     "p2,1984,CHN,NL,,5\n"
+                                                     "p3,1984,CHN,NL,E,5\n"
+                                                     "p4,1984,CHN,AL,W,5\n"
+                                                     "p5,19x4,NYN,NL,E,5\n"
+                                                     ",1985,NYN,NL,E,5\n"
+                                                     "p6,1985,\"NYN\",NL,E,5\n"
+                                                     "p7, 1985 ,NYN ,AL,W,5\n");
+    EXPECT_EQ(texts(StatsTableLoad(batting)),
+              (std::vector<std::string>{"1985  NYN  NL East", "1984  CHN  NL East"}));
+}
+
 TEST_F(StatsTableLoadTest, TheBuildTakesTheStatisticsTablesBesideTheLoadedOne) {
     const std::string batting = write("Batting.csv", kBatting);
     const std::string pitching = write("Pitching.csv", kPitching);
