@@ -5,6 +5,8 @@
 // keeps its bytes and nothing is left beside it.
 #include "TeamTool.h"
 
+#include "FileBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,14 +31,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::readBytes;
+using test::writeBytes;
 
 std::vector<std::string> namesIn(const fs::path& dir) {
     std::vector<std::string> names;

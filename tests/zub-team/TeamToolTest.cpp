@@ -4,6 +4,9 @@
 // messages, and the files each command writes or leaves alone.
 #include "TeamTool.h"
 
+#include "FileBytes.h"
+#include "TeamToolRun.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,28 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::readBytes;
+using test::writeBytes;
 
 const std::string kSample = std::string(ZUB_TEST_DATA_DIR) + "/teamfile_sample.dat";
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& arguments) {
-    std::ostringstream out, err;
-    const int status = runTeamTool(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Outcome;
+using test::run;
 
 class TeamTool : public ::testing::Test {
 protected:

@@ -5,6 +5,9 @@
 // is refused in one line, and no file changes.
 #include "TeamTool.h"
 
+#include "FileBytes.h"
+#include "TeamToolRun.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,26 +25,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::readBytes;
+using test::writeBytes;
 
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& arguments) {
-    std::ostringstream out, err;
-    const int status = runTeamTool(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Outcome;
+using test::run;
 
 const char kBatting[] = "playerID,yearID,stint,teamID,lgID,G,AB,R,H,2B,3B,HR,RBI,SB,CS,BB,SO\n"
                         "ruthba01,1927,1,NYA,AL,151,540,158,192,29,8,60,165,7,6,137,89\n";
