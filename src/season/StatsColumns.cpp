@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "StatsColumns.h"
 
+#include "TeamCsv.h"
+
 #include "AsciiText.h"
 
 #include <algorithm>
@@ -77,6 +79,10 @@ std::string_view usualName(Stat stat) {
 }
 
 StatsColumns mapStatsColumns(const std::vector<std::string>& header) {
+    // A team file's own spreadsheet has a Year, a Name and an AB column too,
+    // but its rows are a team's lines, not a season's statistics.
+    if (looksLikeTeamCsv(std::span<const std::string>(header)))
+        throw std::invalid_argument("a team file's own spreadsheet, not a statistics table");
     StatsColumns out;
     out.header = header;
     for (std::size_t i = 0; i < header.size(); ++i) {

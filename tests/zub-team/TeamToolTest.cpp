@@ -437,6 +437,9 @@ TEST_F(TeamTool, BuildAndTeamsReadADatabankFolder) {
                                     "oldtim01,Old,Timer,R,R\n"
                                     "arm01,Strong,Arm,R,R\n");
     writeBytes((dir / "db" / "notes.csv").string(), "when,what\nmonday,rain\n");
+    // A team file's own spreadsheet beside the tables is no season's table,
+    // though its header has a Year, a Name and an AB.
+    ASSERT_EQ(run({"export", kSample, "-o", (dir / "db" / "team.csv").string()}).status, 0);
 
     const Outcome teams = run({"teams", at("db")});
     EXPECT_EQ(teams.status, 0) << teams.err;
@@ -455,6 +458,10 @@ TEST_F(TeamTool, BuildAndTeamsReadADatabankFolder) {
     EXPECT_NE(
         season.err.find((dir / "db" / "notes.csv").string() + ": note: not a statistics table"),
         std::string::npos)
+        << season.err;
+    EXPECT_NE(season.err.find((dir / "db" / "team.csv").string() +
+                              ": note: a team file's own spreadsheet, not a statistics table"),
+              std::string::npos)
         << season.err;
     EXPECT_NE(season.out.find("2011MON.dat: 2 of 20 batters, 1 of 14 pitchers, 0 left out\n"),
               std::string::npos)
