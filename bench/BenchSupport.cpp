@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -290,6 +291,20 @@ void SideBySide::report(benchmark::State& state) const {
         if (floor.cpu > 0)
             state.counters["x_" + m_names[i] + "_cpu"] = m_measured.cpu / floor.cpu;
     }
+}
+
+void writeOwnPeak(const std::string& path) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:"))
+            std::ofstream(path) << std::stol(line.substr(6));
+}
+
+long ownPeakKiB(const std::string& path) {
+    long kib = -1;
+    std::ifstream(path) >> kib;
+    return kib;
 }
 
 } // namespace zub::bench

@@ -65,6 +65,12 @@ void plainWrite(const std::string& path, const std::string& bytes, bool sync);
 // first) as a fresh process and waits for it. Gives its peak resident memory
 // (ru_maxrss) in MiB, or -1 when it could not start or did not exit with 0.
 // A process spawned, not forked, shares none of this one's heap.
+// The process's own high-water mark (VmHWM, KiB) into `path`, and read back
+// from it: ru_maxrss starts from the spawning process's peak, which hides a
+// child's peak below it.
+void writeOwnPeak(const std::string& path);
+long ownPeakKiB(const std::string& path);
+
 double childPeakMiB(const std::string& program, const std::vector<std::string>& argv);
 
 // A file's size in MiB.

@@ -138,20 +138,6 @@ void writeSame(const TeamFiles& teams, const std::string& out) {
 
 constexpr const char kChildFlag[] = "--zub-databank-child";
 
-void writeOwnPeak(const std::string& path) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.starts_with("VmHWM:"))
-            std::ofstream(path) << std::stol(line.substr(6));
-}
-
-long ownPeakKiB(const std::string& path) {
-    long kib = -1;
-    std::ifstream(path) >> kib;
-    return kib;
-}
-
 int runChild(const std::string& what, const std::string& folder, const std::string& out) {
     if (what == "season")
         buildSeason(folder);

@@ -137,22 +137,6 @@ void pythonCsv(const std::string& path) {
 
 constexpr const char kChildFlag[] = "--zub-tables-child";
 
-// The process's own high-water mark (VmHWM, KiB) into `path`. ru_maxrss
-// starts from the spawning process's peak, which hides a peak below it.
-void writeOwnPeak(const std::string& path) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.starts_with("VmHWM:"))
-            std::ofstream(path) << std::stol(line.substr(6));
-}
-
-long ownPeakKiB(const std::string& path) {
-    long kib = -1;
-    std::ifstream(path) >> kib;
-    return kib;
-}
-
 // What a child does: "none", "export", "import" or "build" from `in` (into
 // `out`), then exits.
 int runChild(const std::string& what, const std::string& in, const std::string& out) {
