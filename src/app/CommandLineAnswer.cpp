@@ -22,9 +22,10 @@ single spaces, so a name with spaces may be given without quotes. Only
 opened as ./--help or ./--version.
 
 Load and Save also take spreadsheets (.csv): Save writes the team as one,
-Load reads it back, or builds the roster from a statistics table of one
-team. A TEAM-FILE ending in .csv is read as Load reads it. zub-team does
-the same, and more, for many files from a command line.
+Load reads it back, or builds the roster from statistics tables, asking
+which season and team when a table holds several. A TEAM-FILE ending in
+.csv is read the same way, a table of one team only. zub-team does the
+same, and more, for many files from a command line.
 
 In the window, Ctrl+Z takes back the last change and Ctrl+Shift+Z or
 Ctrl+Y puts it again.
