@@ -9,20 +9,6 @@
 
 namespace zub::bench {
 
-namespace {
-
-constexpr std::array<const char*, kBattingTeams> kTeams = {
-    "ATL", "BAL", "BOS", "CHA", "CHN", "CIN", "CLE", "COL", "DET", "HOU",
-    "KCA", "LAN", "LAA", "MIA", "MIL", "MIN", "NYA", "NYN", "OAK", "PHI",
-    "PIT", "SDN", "SEA", "SFN", "SLN", "TBA", "TEX", "TOR", "WAS", "ARI"};
-
-// Rows 0-35 of a team are its own players; rows 36-39 are the second stint
-// of players 30-33 of the next team, who began the season there.
-constexpr int kOwnPlayers = 36;
-constexpr int kTradedFrom = 30;
-// Pitchers bat seldom: rows 26-35.
-constexpr int kFirstPitcher = 26;
-
 std::uint64_t mix(std::uint64_t x) {
     x ^= x >> 33;
     x *= 0xff51afd7ed558ccdULL;
@@ -47,6 +33,20 @@ std::string playerId(int team, int row, int year) {
     id += static_cast<char>('0' + player % 10);
     return id;
 }
+
+namespace {
+
+constexpr std::array<const char*, kBattingTeams> kTeams = {
+    "ATL", "BAL", "BOS", "CHA", "CHN", "CIN", "CLE", "COL", "DET", "HOU",
+    "KCA", "LAN", "LAA", "MIA", "MIL", "MIN", "NYA", "NYN", "OAK", "PHI",
+    "PIT", "SDN", "SEA", "SFN", "SLN", "TBA", "TEX", "TOR", "WAS", "ARI"};
+
+// Rows 0-35 of a team are its own players; rows 36-39 are the second stint
+// of players 30-33 of the next team, who began the season there.
+constexpr int kOwnPlayers = 36;
+constexpr int kTradedFrom = 30;
+// Pitchers bat seldom: rows 26-35.
+constexpr int kFirstPitcher = 26;
 
 void appendRow(std::string& out, int year, int team, int row) {
     const bool traded = row >= kOwnPlayers;

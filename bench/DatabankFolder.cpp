@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "DatabankFolder.h"
 
+#include "BattingTable.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -16,32 +18,8 @@ constexpr int kBatters = 25;
 constexpr int kPitchers = 12;
 constexpr const char* kPositions[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
 
-std::uint64_t mix(std::uint64_t x) {
-    x ^= x >> 33;
-    x *= 0xff51afd7ed558ccdULL;
-    x ^= x >> 33;
-    x *= 0xc4ceb9fe1a85ec53ULL;
-    return x ^ (x >> 33);
-}
-
 std::string teamId(int team) {
     return std::string{static_cast<char>('A' + team / 10), static_cast<char>('A' + team % 10), 'X'};
-}
-
-// Seven letters and two digits; a player stays with his team about eight
-// seasons.
-std::string playerId(int team, int row, int year) {
-    const auto player =
-        static_cast<std::uint64_t>(team * 100'000 + row * 1'000 + (year + row * 3) / 8);
-    std::uint64_t letters = mix(player);
-    std::string id;
-    for (int i = 0; i < 7; ++i) {
-        id += static_cast<char>('a' + letters % 26);
-        letters /= 26;
-    }
-    id += static_cast<char>('0' + player / 10 % 10);
-    id += static_cast<char>('0' + player % 10);
-    return id;
 }
 
 class Table {
